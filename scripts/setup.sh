@@ -13,6 +13,7 @@ packages=(
   fonts-hosny-amiri fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   python3 sox clang-format desktop-file-utils appstream dpkg-dev file
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus
 )
 
 missing=()

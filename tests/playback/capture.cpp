@@ -65,4 +65,27 @@ bool contains(const Samples& haystack, const Samples& needle) {
            haystack.end();
 }
 
+std::vector<Piece> pieces(const Samples& stereo, int tolerance) {
+    std::vector<Piece> out;
+    std::size_t silent = 0;
+    const std::size_t frames = stereo.size() / 2;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const int l = stereo[2 * f];
+        const int r = stereo[2 * f + 1];
+        if (std::abs(l) <= tolerance && std::abs(r) <= tolerance) {
+            ++silent;
+            continue;
+        }
+        Piece* last = out.empty() ? nullptr : &out.back();
+        if (silent == 0 && last != nullptr && std::abs(l - last->level) <= tolerance &&
+            std::abs(r - last->level) <= tolerance) {
+            ++last->frames;
+            continue;
+        }
+        out.push_back({static_cast<std::int16_t>(l), f, 1, silent});
+        silent = 0;
+    }
+    return out;
+}
+
 } // namespace capture

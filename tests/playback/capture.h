@@ -34,4 +34,17 @@ int zeroCrossings(const Samples& mono, int hysteresis = 500);
 
 bool contains(const Samples& haystack, const Samples& needle);
 
+// A stretch of frames at one constant level (both channels within
+// `tolerance` of its first frame) with silence or another level around it:
+// how a recording of a constant level comes out of a sound server. A dropout
+// splits a recording into two pieces of the same level; a cut end shortens
+// its piece.
+struct Piece {
+    std::int16_t level; // the left channel of its first frame
+    std::size_t start;  // first frame, from the start of the capture
+    std::size_t frames;
+    std::size_t silenceBefore; // silent frames since the previous piece (or the start)
+};
+std::vector<Piece> pieces(const Samples& stereo, int tolerance = 0);
+
 } // namespace capture
