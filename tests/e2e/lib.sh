@@ -9,8 +9,12 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 WORK="$(mktemp -d)"
 XVFB_PID=""
 APP_PID=""
+PULSE_PID=""
+PAREC_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$PAREC_PID" ] && kill "$PAREC_PID" 2>/dev/null || true
+  [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -57,12 +61,46 @@ with wave.open(name, "wb") as w:
 PY
 }
 
-# Starts the program in $WORK/rec with the disk audio driver writing to
-# $WORK/out.raw, and waits for its main window.
+# Starts a PulseAudio server of this test's own (private runtime directory,
+# a null sink at 48 kHz 16-bit stereo) and records its sink's monitor into
+# $WORK/out.raw: everything the program plays, silence included. The sink
+# does not rewind, so the recording holds what a sound card would play.
+start_sound_server() {
+  if ! command -v pulseaudio >/dev/null || ! command -v parec >/dev/null; then
+    echo "PulseAudio is not installed"
+    [ "${CI:-}" = true ] && exit 1
+    exit 77
+  fi
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  HOME="$XDG_RUNTIME_DIR" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    -L "module-null-sink norewinds=1 sink_name=qirazo_test rate=48000 format=s16le channels=2" \
+    -L "module-native-protocol-unix auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
+  PULSE_PID=$!
+  for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
+  parec -d qirazo_test.monitor --raw --format=s16le --rate=48000 --channels=2 \
+    --latency-msec=10 >"$WORK/out.raw" 2>/dev/null &
+  PAREC_PID=$!
+  for _ in $(seq 200); do
+    [ -s "$WORK/out.raw" ] && return 0
+    sleep 0.01
+  done
+  echo "the sink's monitor could not be recorded"
+  exit 1
+}
+
+# Starts the program in $WORK/rec, playing into a sound server of the test's
+# own whose output is recorded in $WORK/out.raw, and waits for its main
+# window.
 start_program() {
   mkdir -p "$WORK/rec"
-  (cd "$WORK/rec" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw" \
-     exec "$PROGRAM" >"$WORK/app.log" 2>&1) &
+  [ -n "$PULSE_PID" ] || start_sound_server
+  (cd "$WORK/rec" && exec "$PROGRAM" >"$WORK/app.log" 2>&1) &
   APP_PID=$!
   WIN=""
   for _ in $(seq 100); do

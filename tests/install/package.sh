@@ -30,7 +30,7 @@ grep -q 'Arabic alphabet' <<<"$(field Description)" || fail "no Description"
 # X11 platform plugin Qt loads is in libqt6gui6), and the font the letters are
 # drawn in.
 depends=$(field Depends)
-for need in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 libcanberra0 \
+for need in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libsndfile1 libsamplerate0 libcanberra0 \
   fonts-hosny-amiri; do
   grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed program, started by its launcher from an empty folder, plays
-# the installed recording of the letter pressed: the sound SDL's disk driver
-# captured holds a.wav's samples after a press on أ, where a program started
+# the installed recording of the letter pressed: the sound recorded from the
+# sound server's sink holds a.wav's samples after a press on أ, where a program started
 # in the wrong folder would play its short chime.
 # Usage: plays.sh install|package CMAKE CPACK BUILD-DIR SOURCE-DIR
 #   install: from cmake --install into a prefix with a space in it
@@ -39,10 +39,9 @@ start_program # from $WORK/rec, which holds no recordings
 click_at 657 276 # BitBtn1, أ
 
 # Prints where a.wav's samples, each doubled into left and right, start in
-# the captured sound, or fails while they are not (yet) all there. SDL turns
-# mono into stereo through floating point, which may take one step off a
-# sample, so each may differ from the file's by one; a chime, a different
-# recording or a gap differs by far more.
+# the captured sound, or fails while they are not (yet) all there. Each may
+# differ from the file's by one, should a server convert through floating
+# point; a chime, a different recording or a gap differs by far more.
 find_recording() {
   python3 - "$wav" "$WORK/out.raw" <<'PY'
 import array, sys, wave

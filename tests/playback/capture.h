@@ -1,7 +1,7 @@
 #pragma once
 
-// Reading what the SDL disk driver wrote: raw interleaved signed 16-bit
-// stereo at 48 kHz, silence included.
+// Reading what was recorded from the sound server's sink: raw interleaved
+// signed 16-bit stereo at 48 kHz, silence included.
 
 #include <cstddef>
 #include <cstdint>

@@ -6,8 +6,9 @@
 // busy loop per core competes for the machine.
 
 #include "capture.h"
+#include "playbackfixture.h"
+#include "playbackgate.h"
 #include "playsound.h"
-#include "serverbackend.h"
 #include "soundserver.h"
 #include "wavwriter.h"
 
@@ -38,11 +39,6 @@ std::string nameOf(int i) {
     return "r" + std::to_string(i) + ".wav";
 }
 
-bool inCi() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string(ci) == "true";
-}
-
 struct ServerCase {
     const char* label;
     SoundServer::Kind kind;
@@ -69,12 +65,12 @@ protected:
             return false;
         }
         server_->useFromThisProcess();
-        testbackend::useServerBackend();
+        platform::setSoundBackend(&testOutput());
         return true;
     }
 
     void stopServer() {
-        testbackend::releaseDevice();
+        testOutput().release();
         server_.reset();
     }
 

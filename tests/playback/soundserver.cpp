@@ -110,9 +110,14 @@ bool SoundServer::start() {
     const QString sinkArgs = QString("sink_name=%1 rate=48000 format=s16le channels=2").arg(kSink);
     if (kind_ == Kind::PulseAudio) {
         server_->setStandardErrorFile(QProcess::nullDevice());
-        server_->start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1",
-                                      "--disallow-exit", "-L", "module-null-sink " + sinkArgs, "-L",
-                                      "module-native-protocol-unix auth-anonymous=1"});
+        // Without rewinds: when a stream starts, the sink would otherwise
+        // render again what it had rendered ahead, which a sound card plays
+        // but the monitor has already passed on, so the recording would lose
+        // the start of a sound that was in fact heard.
+        server_->start("pulseaudio",
+                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-L",
+                        "module-null-sink norewinds=1 " + sinkArgs, "-L",
+                        "module-native-protocol-unix auth-anonymous=1"});
     } else {
         server_->setStandardErrorFile(QProcess::nullDevice());
         server_->start("dbus-run-session", {"--", "sh", "-c", kPipeWireScript});
@@ -159,7 +164,6 @@ bool SoundServer::running() const {
 void SoundServer::useFromThisProcess() const {
     setenv("PULSE_SERVER", ("unix:" + socketPath()).c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtimeDir().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
 }
 
 bool SoundServer::startRecording(const std::string& path) {
