@@ -77,8 +77,20 @@ bool PulseOutput::ready() const {
 bool PulseOutput::connect() {
     if (ready())
         return true;
-    disconnect();
     const auto deadline = Clock::now() + kConnectTimeout;
+    // Connecting waits with the lock let go, so another thread (the first
+    // sound while the background preparation connects) may get here
+    // meanwhile: it waits for that connection instead of tearing it down.
+    if (connecting_) {
+        waitFor(deadline, [this] { return !connecting_; });
+        return ready();
+    }
+    connecting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{connecting_};
+    disconnect();
 
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "QIRAZO");
     if (context_ == nullptr)
@@ -228,14 +240,15 @@ void PulseOutput::abandon() {
     listener_ = nullptr;
     source_.reset();
     draining_ = false;
-    disconnect();
+    if (!connecting_)
+        disconnect();
 }
 
 void PulseOutput::release() {
     if (loop_ == nullptr)
         return;
     const Lock lock(loop_);
-    if (listener_ == nullptr)
+    if (listener_ == nullptr && !connecting_)
         disconnect();
 }
 

@@ -71,7 +71,8 @@ private:
     std::unique_ptr<FrameSource> source_;
     core::SoundListener* listener_ = nullptr;
     bool draining_ = false;
-    bool corked_ = false; // paused by us while nothing plays
+    bool corked_ = false;     // paused by us while nothing plays
+    bool connecting_ = false; // a connection is being made, by one thread
     std::vector<std::int16_t> chime_;
     Stats stats_;
 };

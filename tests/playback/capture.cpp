@@ -65,6 +65,27 @@ bool contains(const Samples& haystack, const Samples& needle) {
            haystack.end();
 }
 
+Samples withoutSilence(const Samples& stereo, std::size_t frames) {
+    Samples out;
+    std::size_t zeros = 0; // all-zero frames held back
+    auto flush = [&](bool keep) {
+        if (keep)
+            out.insert(out.end(), zeros * 2, 0);
+        zeros = 0;
+    };
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        if (stereo[i] == 0 && stereo[i + 1] == 0) {
+            ++zeros;
+            continue;
+        }
+        flush(zeros < frames);
+        out.push_back(stereo[i]);
+        out.push_back(stereo[i + 1]);
+    }
+    flush(zeros < frames);
+    return out;
+}
+
 std::vector<Piece> pieces(const Samples& stereo, int tolerance) {
     std::vector<Piece> out;
     std::size_t silent = 0;

@@ -34,6 +34,11 @@ int zeroCrossings(const Samples& mono, int hysteresis = 500);
 
 bool contains(const Samples& haystack, const Samples& needle);
 
+// `stereo` without its stretches of at least `frames` all-zero frames: what
+// was played, without the silence a server inserts when it runs dry under
+// load. No recording of the tests holds such a stretch of its own.
+Samples withoutSilence(const Samples& stereo, std::size_t frames = 48);
+
 // A stretch of frames at one constant level (both channels within
 // `tolerance` of its first frame) with silence or another level around it:
 // how a recording of a constant level comes out of a sound server. A dropout

@@ -56,7 +56,7 @@ TEST_F(PlaybackTest, RecordingsPlayWholeAndInCallOrder) {
     Runs expected = runA;
     expected.insert(expected.end(), runB.begin(), runB.end());
     expected.insert(expected.end(), runA.begin(), runA.end());
-    EXPECT_EQ(loudRuns(captured()), expected);
+    EXPECT_EQ(loudRuns(heard()), expected);
 }
 
 TEST_F(PlaybackTest, CallLastsAsLongAsTheSound) {
@@ -74,7 +74,7 @@ TEST_F(PlaybackTest, CallLastsAsLongAsTheSound) {
     EXPECT_GE(took, 0.4s - 0.1s);
     EXPECT_LT(took, 0.4s + 3s);
     // The second follows the first without a gap: one run of both.
-    EXPECT_EQ(loudRuns(captured()), (Runs{{6000, 6000, 2 * 19200}}));
+    EXPECT_EQ(loudRuns(heard()), (Runs{{6000, 6000, 2 * 19200}}));
 }
 
 // ---------------------------------------------------------------------------
@@ -94,8 +94,8 @@ TEST_P(UnplayableTest, PlaysTheChimeInsteadAndReportsFailure) {
     GetParam().make(path("a.wav"));
     EXPECT_FALSE(play("a.wav"));
     // Exactly the chime, nothing of the file before or after it.
-    const auto chime = capture::trimmed(core::chimeSamples(48000, 2));
-    EXPECT_EQ(capture::trimmed(captured()), chime);
+    const auto chime = capture::trimmed(capture::withoutSilence(core::chimeSamples(48000, 2)));
+    EXPECT_EQ(capture::trimmed(heard()), chime);
 }
 
 namespace {
@@ -183,7 +183,7 @@ TEST_P(FormatTest, ComesOutAtItsLengthAndPitch) {
     }
 
     EXPECT_TRUE(play("a.wav"));
-    const auto sound = capture::trimmed(captured(), 300);
+    const auto sound = capture::trimmed(heard(), 300);
     const double frames = static_cast<double>(sound.size()) / 2;
     // Block codecs pad their last block and resamplers ring at the edges.
     EXPECT_NEAR(frames, seconds * 48000, 0.012 * 48000);

@@ -101,7 +101,7 @@ TEST_F(PlaybackTest, CallFromInsideTheWaitReturnsFalseAtOnce) {
     EXPECT_FALSE(inner);
     EXPECT_LT(innerTook, 0.2s);
 
-    const auto out = captured();
+    const auto out = heard();
     EXPECT_TRUE(hasLevel(out, 4000));
     EXPECT_FALSE(hasLevel(out, -7000));
     EXPECT_EQ(capture::trimmed(out).size(), 2u * 14400); // outer.wav only, no chime

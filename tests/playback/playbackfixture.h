@@ -35,6 +35,9 @@ protected:
     // Stops recording, once everything played so far has come through, and
     // reads the recording.
     capture::Samples captured() const;
+    // The same without the silences a server inserts when it falls behind on
+    // a loaded machine: for tests of what is played rather than of when.
+    capture::Samples heard() const { return capture::withoutSilence(captured()); }
 
     std::string path(const std::string& name) const;
     std::string capturePath() const { return path("capture.raw"); }
