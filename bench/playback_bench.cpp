@@ -13,6 +13,7 @@
 #include "playsound.h"
 #include "pulseoutput.h"
 #include "soundserver.h"
+#include "testreading.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -26,15 +27,7 @@
 
 namespace {
 
-constexpr int kLetters = 20;
-constexpr std::size_t kRate = 48000;
-
-std::int16_t levelOf(int i) {
-    return static_cast<std::int16_t>(1400 * (i + 1));
-}
-std::size_t framesOf(int i) {
-    return kRate * static_cast<std::size_t>(100 + 9 * i) / 1000;
-}
+using namespace testreading;
 
 void writeLevel(const std::string& path, std::int16_t level, std::size_t frames) {
     auto put = [](std::ofstream& out, std::uint32_t v, int bytes) {
@@ -89,7 +82,7 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
             if (busy)
                 spin = std::make_unique<BusyCores>();
             for (int i = 0; i < kLetters; ++i)
-                PlaySoundA(("r" + std::to_string(i) + ".wav").c_str(), nullptr, SND_FILENAME);
+                PlaySoundA(nameOf(i).c_str(), nullptr, SND_FILENAME);
         }
         server.stopRecording();
         const auto got = capture::pieces(capture::read(capturePath), 2);
@@ -125,7 +118,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     for (int i = 0; i < kLetters; ++i)
-        writeLevel(dir.filePath(QString("r%1.wav").arg(i)).toStdString(), levelOf(i), framesOf(i));
+        writeLevel(dir.filePath(QString::fromStdString(nameOf(i))).toStdString(), levelOf(i),
+                   framesOf(i));
     std::printf("stream buffer %d ms, request every %d ms\n", sound::kBufferMs, sound::kRequestMs);
     for (auto kind : {SoundServer::Kind::PulseAudio, SoundServer::Kind::PipeWire})
         for (bool busy : {false, true})

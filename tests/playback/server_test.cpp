@@ -10,6 +10,7 @@
 #include "playbackgate.h"
 #include "playsound.h"
 #include "soundserver.h"
+#include "testreading.h"
 #include "wavwriter.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kLetters = 20;
-constexpr std::size_t kRate = 48000;
-
-std::int16_t levelOf(int i) {
-    return static_cast<std::int16_t>(1400 * (i + 1));
-}
-std::size_t framesOf(int i) {
-    return kRate * static_cast<std::size_t>(100 + 9 * i) / 1000; // 100 ... 271 ms
-}
-std::string nameOf(int i) {
-    return "r" + std::to_string(i) + ".wav";
-}
+using namespace testreading;
 
 struct ServerCase {
     const char* label;
