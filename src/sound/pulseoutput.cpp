@@ -52,6 +52,9 @@ PulseOutput::~PulseOutput() {
         return;
     {
         const Lock lock(loop_);
+        // The background preparation may still be connecting when the
+        // program ends; let it finish (it gives up after kConnectTimeout).
+        waitFor(Clock::now() + kConnectTimeout, [this] { return !connecting_; });
         listener_ = nullptr;
         disconnect();
     }
