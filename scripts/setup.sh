@@ -13,6 +13,7 @@ packages=(
   fonts-hosny-amiri fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   python3 sox clang-format desktop-file-utils appstream dpkg-dev file
+  x11-xkb-utils xkb-data python3-xlib dbus dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "actionmanager.h"
 
 #include "actiontarget.h"
+#include "keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

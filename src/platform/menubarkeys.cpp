@@ -3,6 +3,7 @@
 
 #include "action.h"
 #include "actiontarget.h"
+#include "keys.h"
 #include "menubar.h"
 
 #include <QApplication>
@@ -15,14 +16,6 @@ namespace {
 
 constexpr Qt::KeyboardModifiers kModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-// The upper-case letter or digit of a key, 0 for any other key.
-char keyChar(const QKeyEvent& k) {
-    const int key = k.key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return static_cast<char>(key);
-    return 0;
-}
 
 } // namespace
 
@@ -57,7 +50,7 @@ bool MenuBar::barKeyFilter(QObject* watched, QEvent* event) {
 
     auto* k = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & kModifiers;
-    const char letter = keyChar(*k);
+    const char letter = accessCharOf(*k);
     const int accessIndex = indexOfAccessKey(letter);
 
     if (type == QEvent::ShortcutOverride) {
@@ -145,7 +138,7 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
         default:
             break;
         }
-        const char letter = keyChar(*k);
+        const char letter = accessCharOf(*k);
         if (letter == 0 || (mods & Qt::ControlModifier))
             return false;
         for (const Entry& e : item.entries) {

@@ -215,6 +215,24 @@ TEST_F(Menus, AccessKeysInsideADropDown) {
     EXPECT_EQ(menuSounds(), (std::vector<std::string>{"menu-popup", "menu-click"}));
 }
 
+TEST_F(Menus, KeysOfAnArabicLayoutAreTheLettersAtTheirPlace) {
+    // Qt gives the Arabic letter of the key, with Alt too; the access key is
+    // the Latin letter at that key's place.
+    typeInto(Form1->Me, "abc");
+    auto arabic = [](char16_t letter, quint32 keycode, Qt::KeyboardModifiers mods) {
+        QKeyEvent down(QEvent::KeyPress, letter, mods, keycode, 0, 0, QString(QChar(letter)));
+        QWidget* target = QApplication::activePopupWidget();
+        QApplication::sendEvent(target ? target : QApplication::focusWidget(), &down);
+    };
+    arabic(u'\u062B', 26, Qt::AltModifier); // Alt + the E key
+    ASSERT_TRUE(menu(1)->isVisible());
+    arabic(u'\u0634', 38, Qt::NoModifier); // the A key: Select All
+    EXPECT_FALSE(menu(1)->isVisible());
+    EXPECT_EQ(Form1->Me->selLength(), 3);
+    arabic(u'\u0628', 41, Qt::AltModifier); // Alt + the F key
+    EXPECT_TRUE(menu(0)->isVisible());
+}
+
 TEST_F(Menus, ADisabledItemChosenByKeyRunsNothing) {
     Form1->Me->setText("abc");
     // Down onto the disabled Cut is allowed; Enter closes and runs nothing.
