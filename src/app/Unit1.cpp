@@ -68,14 +68,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     ActionManager1 = new platform::ActionManager(this);
     ActionManager1->setObjectName("ActionManager1");
-    FileExit1 = ActionManager1->action(0);
-    EditCut1 = ActionManager1->action(1);
-    EditCopy1 = ActionManager1->action(2);
-    EditPaste1 = ActionManager1->action(3);
-    EditSelectAll1 = ActionManager1->action(4);
-    EditUndo1 = ActionManager1->action(5);
-    EditDelete1 = ActionManager1->action(6);
-    HelpOnHelp1 = ActionManager1->action(7);
+    FileExit1 = ActionManager1->action(core::Command::Exit);
+    EditCut1 = ActionManager1->action(core::Command::Cut);
+    EditCopy1 = ActionManager1->action(core::Command::Copy);
+    EditPaste1 = ActionManager1->action(core::Command::Paste);
+    EditSelectAll1 = ActionManager1->action(core::Command::SelectAll);
+    EditUndo1 = ActionManager1->action(core::Command::Undo);
+    EditDelete1 = ActionManager1->action(core::Command::Delete);
+    HelpOnHelp1 = ActionManager1->action(core::Command::About);
     HelpOnHelp1->setOnExecute([this] { HelpOnHelp1Execute(); });
 
     ActionMainMenuBar1 = new platform::MenuBar(ActionManager1, core::kMenuTree, this);

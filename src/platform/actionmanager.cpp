@@ -19,6 +19,13 @@ ActionManager::~ActionManager() {
     qApp->removeEventFilter(this);
 }
 
+Action* ActionManager::action(core::Command command) const {
+    for (Action* a : m_actions)
+        if (a->command() == command)
+            return a;
+    return nullptr;
+}
+
 Action* ActionManager::findByShortcut(std::uint16_t shortcut) const {
     if (shortcut == core::kNoShortcut)
         return nullptr;

@@ -54,7 +54,7 @@ void MenuBar::buildMenu(int index, const core::TopItemDef& def, ActionManager* m
     // The items read left to right, under a bar that lays out from the right.
     menu->setLayoutDirection(Qt::LeftToRight);
     for (const core::MenuItemDef& d : def.items) {
-        Action* action = manager->action(d.action);
+        Action* action = manager->action(d.command);
         QString text = fromView(core::itemCaption(d));
         // The shortcut is shown, not registered: the action manager takes
         // the keys.
