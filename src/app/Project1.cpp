@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "accessible.h"
 #include "application.h"
 #include "fonts.h"
 #include "fontwarmup.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     fontWarmup.finish();
     platform::installFontSubstitutes();
+    platform::installAccessibility();
 
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();

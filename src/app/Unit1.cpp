@@ -124,6 +124,7 @@ void TForm1::buildControls(QWidget* client) {
 
     Me = new platform::Memo(client);
     Me->setObjectName("Me");
+    Me->setAccessibleName(QStringLiteral("النص text"));
     Me->setRightToLeft();
     Me->setFont(platform::makeFont("Simplified Arabic", 27, true));
     QPalette memoPal = Me->palette();

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,6 +15,11 @@ void Label::setCaption(const QString& caption) {
     m_caption = caption;
     adjustToCaption();
     update();
+    // A screen reader speaks the label by its caption.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 QSize Label::captionSize() const {

@@ -30,7 +30,9 @@ MenuBar::MenuBar(ActionManager* manager, std::span<const core::TopItemDef> tree,
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
     m_items.reserve(tree.size());
     for (const core::TopItemDef& def : tree) {
-        m_items.push_back({fromView(def.caption), core::accessKey(def.caption), nullptr, {}, {}});
+        const QString caption = fromView(def.caption);
+        m_items.push_back(
+            {caption, core::accessKey(def.caption), nullptr, new QAction(caption, this), {}, {}});
         buildMenu(static_cast<int>(m_items.size()) - 1, def, manager);
     }
     layoutItems();
@@ -73,6 +75,23 @@ void MenuBar::buildMenu(int index, const core::TopItemDef& def, ActionManager* m
     });
     connect(menu, &QMenu::aboutToHide, this, [this, menu] { menuHidden(menu); });
     item.menu = menu;
+}
+
+int MenuBar::entryCount(int index) const {
+    return static_cast<int>(m_items.at(static_cast<std::size_t>(index)).entries.size());
+}
+
+QAction* MenuBar::entry(int index, int entry) const {
+    return m_items.at(static_cast<std::size_t>(index))
+        .entries.at(static_cast<std::size_t>(entry))
+        .client;
+}
+
+void MenuBar::activate(int index, int entry) {
+    const Entry& e =
+        m_items.at(static_cast<std::size_t>(index)).entries.at(static_cast<std::size_t>(entry));
+    if (e.client->isEnabled())
+        choose(e.action);
 }
 
 void MenuBar::layoutItems() {

@@ -48,6 +48,17 @@ public:
     void openMenu(int index, bool fromKeyboard);
     void closeMenus();
 
+    // The items of the drop-down of `index`, as they are listed. The bar's
+    // own action for a top-level item stands for it where an object is asked
+    // for (assistive technology); it is never triggered.
+    int entryCount(int index) const;
+    QAction* entry(int index, int entry) const;
+    QAction* barAction(int index) const { return m_items.at(index).barAction; }
+    // Runs the item's command as a click on it does: a disabled item does
+    // nothing, an enabled one closes the menus and runs its action, which
+    // refreshes first.
+    void activate(int index, int entry);
+
     // Where the drop-down of `index` goes: its right edge under the item's,
     // kept inside the screen's work area.
     QPoint dropDownOrigin(int index, QSize dropDownSize) const;
@@ -71,6 +82,7 @@ private:
         QString caption;
         char accessKey;
         QMenu* menu;
+        QAction* barAction;
         std::vector<Entry> entries;
         QRect rect;
     };
