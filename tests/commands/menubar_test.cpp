@@ -4,6 +4,7 @@
 #include "action.h"
 #include "memo.h"
 #include "menubar.h"
+#include "menustyle.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -128,6 +129,28 @@ TEST_F(Menus, DisabledItemsIgnoreTheMouse) {
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(Form1->Me->selLength(), 3);
     EXPECT_EQ(menuSounds(), (std::vector<std::string>{"menu-popup", "menu-click"}));
+}
+
+TEST_F(Menus, DropDownBodyIsWindowColourBehindEveryItem) {
+    // Nothing to cut, copy or delete: disabled items below enabled ones.
+    typeInto(Form1->Me, "abc");
+    click(1);
+    QMenu* m = menu(1);
+    ASSERT_FALSE(m->actions().at(0)->isEnabled());
+    ASSERT_TRUE(m->actions().at(3)->isEnabled());
+    const QImage shot = m->grab().toImage();
+    const QColor window = m->palette().color(QPalette::Active, QPalette::Base);
+    const QColor face = m->palette().color(QPalette::Active, QPalette::Button);
+    ASSERT_NE(window, face);
+    for (int i : {1, 3, 5}) { // Copy and Delete disabled, Select All enabled
+        const QRect r = entryRect(1, i);
+        // Right of the text, left of the shortcut: ground only.
+        EXPECT_EQ(shot.pixelColor(r.left() + platform::kXpStripWidth + 2, r.top() + 1), window)
+            << "item " << i;
+        EXPECT_EQ(shot.pixelColor(r.right() - 3, r.bottom() - 1), window) << "item " << i;
+        EXPECT_EQ(shot.pixelColor(r.left() + platform::kXpStripWidth - 2, r.center().y()), face)
+            << "item " << i;
+    }
 }
 
 TEST_F(Menus, MovingOntoAnotherItemSwitchesMenus) {
