@@ -162,19 +162,14 @@ void MenuBar::openMenu(int index, bool fromKeyboard) {
     // its focused control: that is what the edit commands work on.
     if (!window()->isActiveWindow())
         window()->activateWindow();
-    if (m_open) {
-        m_switching = true;
-        m_open->hide();
-        m_switching = false;
-    }
-    m_keyboardMode = m_keyboardMode || fromKeyboard;
+    const bool keyboard = keyboardMode() || fromKeyboard;
+    dropOpenMenu();
     m_current = index;
     m_hot = -1;
-    setCues(m_keyboardMode);
-    menu->setProperty(kShowCuesProperty, m_cues);
+    menu->setProperty(kShowCuesProperty, keyboard);
     menu->setAttribute(Qt::WA_NoMouseReplay, false);
     m_open = menu;
-    update();
+    setMode(keyboard ? Mode::KeyboardMenuOpen : Mode::MenuOpen);
     menu->popup(dropDownOrigin(index, menu->sizeHint()));
     if (fromKeyboard && !menu->actions().isEmpty())
         menu->setActiveAction(menu->actions().constFirst());
@@ -199,31 +194,40 @@ void MenuBar::choose(Action* action) {
     action->execute();
 }
 
+void MenuBar::dropOpenMenu() {
+    if (QMenu* menu = m_open) {
+        m_open = nullptr;
+        menu->hide();
+    }
+}
+
 void MenuBar::menuHidden(QMenu* menu) {
+    // The drop-down closed by itself: chosen from, or clicked away.
     if (menu != m_open)
         return;
     m_open = nullptr;
-    if (m_switching)
-        return;
-    if (m_steppingBack)
-        setKeyboardMode(true, m_current);
-    else
-        setKeyboardMode(false);
+    setKeyboardMode(false);
 }
 
 void MenuBar::setKeyboardMode(bool on, int current) {
-    m_keyboardMode = on;
     m_current = on ? current : -1;
-    m_altArmed = false;
-    setCues(on);
+    setMode(on ? Mode::Keyboard : Mode::Idle);
+}
+
+void MenuBar::setMode(Mode mode) {
+    m_mode = mode;
     update();
 }
 
-void MenuBar::setCues(bool on) {
-    if (m_cues == on)
-        return;
-    m_cues = on;
-    update();
+void MenuBar::armAlt(bool armed) {
+    if (armed && m_mode == Mode::Idle)
+        setMode(Mode::AltDown);
+    else if (armed && m_mode == Mode::Keyboard)
+        setMode(Mode::KeyboardAltDown);
+    else if (!armed && m_mode == Mode::AltDown)
+        setMode(Mode::Idle);
+    else if (!armed && m_mode == Mode::KeyboardAltDown)
+        setMode(Mode::Keyboard);
 }
 
 void MenuBar::paintEvent(QPaintEvent*) {
@@ -234,9 +238,10 @@ void MenuBar::paintEvent(QPaintEvent*) {
         BarItemLook look = BarItemLook::Normal;
         if (m_open && m_items[i].menu == m_open)
             look = BarItemLook::Open;
-        else if (m_keyboardMode ? m_current == idx : (!m_open && m_hot == idx))
+        else if (keyboardMode() ? m_current == idx : (!m_open && m_hot == idx))
             look = BarItemLook::Hot;
-        MenuStyle::drawBarItem(p, m_items[i].rect, m_items[i].caption, look, m_cues, palette());
+        MenuStyle::drawBarItem(p, m_items[i].rect, m_items[i].caption, look, showsCues(),
+                               palette());
     }
 }
 

@@ -27,15 +27,10 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
 
 bool MenuBar::barKeyFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress) {
-        m_altArmed = false;
-        if (m_keyboardMode && !m_open)
-            setKeyboardMode(false);
-        return false;
-    }
-    if (type == QEvent::WindowDeactivate && watched == window()) {
-        m_altArmed = false;
-        if (m_keyboardMode && !m_open)
+    const bool clickedAway =
+        type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress;
+    if (clickedAway || (type == QEvent::WindowDeactivate && watched == window())) {
+        if (m_mode == Mode::AltDown || m_mode == Mode::Keyboard || m_mode == Mode::KeyboardAltDown)
             setKeyboardMode(false);
         return false;
     }
@@ -55,32 +50,31 @@ bool MenuBar::barKeyFilter(QObject* watched, QEvent* event) {
 
     if (type == QEvent::ShortcutOverride) {
         // Keep these keys from Qt's shortcut map and from the actions.
-        if (m_keyboardMode || (mods == Qt::AltModifier && accessIndex >= 0)) {
+        if (keyboardMode() || (mods == Qt::AltModifier && accessIndex >= 0)) {
             k->accept();
             return true;
         }
         return false;
     }
     if (type == QEvent::KeyRelease) {
-        if (k->key() == Qt::Key_Alt && m_altArmed && !k->isAutoRepeat()) {
+        if (k->key() == Qt::Key_Alt && altArmed() && !k->isAutoRepeat()) {
             // Alt pressed and released alone: into keyboard mode, or out.
-            const bool enter = !m_keyboardMode;
-            setKeyboardMode(enter, 0);
+            setKeyboardMode(m_mode == Mode::AltDown, 0);
             return true;
         }
         return false;
     }
     if (k->key() == Qt::Key_Alt) {
         if (!k->isAutoRepeat())
-            m_altArmed = (mods & ~Qt::AltModifier) == Qt::NoModifier;
-        return m_keyboardMode;
+            armAlt((mods & ~Qt::AltModifier) == Qt::NoModifier);
+        return keyboardMode();
     }
-    m_altArmed = false;
+    armAlt(false);
     if (mods == Qt::AltModifier && accessIndex >= 0) {
         openMenu(accessIndex, true);
         return true;
     }
-    if (!m_keyboardMode)
+    if (!keyboardMode())
         return false;
     switch (k->key()) {
     case Qt::Key_Left: // the arrows move as they point: item order runs leftwards
@@ -121,9 +115,9 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
             openMenu(wrap(m_current - 1), true);
             return true;
         case Qt::Key_Escape:
-            m_steppingBack = true;
-            menu->hide();
-            m_steppingBack = false;
+            // Back to the bar, in keyboard mode on the same item.
+            dropOpenMenu();
+            setKeyboardMode(true, m_current);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

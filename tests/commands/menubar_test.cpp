@@ -209,6 +209,46 @@ TEST_F(Menus, AltAloneEntersKeyboardModeOnFile) {
     EXPECT_EQ(Form1->Me->text(), "x");
 }
 
+TEST_F(Menus, ModeFollowsAltTheMenusAndEsc) {
+    using Mode = platform::MenuBar::Mode;
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(bar()->mode(), Mode::AltDown);
+    QTest::keyRelease(f, Qt::Key_Alt);
+    EXPECT_EQ(bar()->mode(), Mode::Keyboard);
+    QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(bar()->mode(), Mode::KeyboardAltDown);
+    QTest::keyRelease(f, Qt::Key_Alt);
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    // Alt with another key is no Alt alone.
+    QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(f, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyRelease(f, Qt::Key_Alt);
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    // Opened from keyboard mode; Esc steps back onto the same item, then out.
+    tapAlt();
+    press(Qt::Key_Left);
+    press(Qt::Key_Down);
+    EXPECT_EQ(bar()->mode(), Mode::KeyboardMenuOpen);
+    EXPECT_EQ(bar()->openIndex(), 1);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(bar()->mode(), Mode::Keyboard);
+    EXPECT_EQ(bar()->currentIndex(), 1);
+    EXPECT_FALSE(menu(1)->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    // Opened with the mouse; an arrow to the next menu is keyboard work.
+    click(2);
+    EXPECT_EQ(bar()->mode(), Mode::MenuOpen);
+    press(Qt::Key_Right);
+    EXPECT_EQ(bar()->mode(), Mode::KeyboardMenuOpen);
+    EXPECT_EQ(bar()->openIndex(), 1);
+    bar()->closeMenus();
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Me);
+}
+
 TEST_F(Menus, AltWithAccessKeys) {
     press(Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(menu(0)->isVisible());
