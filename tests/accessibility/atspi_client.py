@@ -4,7 +4,8 @@
 Usage: atspi_client.py STEP
   tree        the main window's controls by role and name, and the menus
   press       presses the ب button
-  selectall   opens EDITION and chooses Select All; the text is selected
+  selectall   Label1 shows ب; opens EDITION and chooses Select All, which
+              selects the text
   about       ABOUT > About qirazo; the about window's controls
 Exits 1 with a message on the first thing that is not as it should be.
 """
@@ -118,6 +119,8 @@ def press_letter():
 
 def select_all():
     main = window(TITLE)
+    # Label1 now shows the letter pressed, and says so.
+    find(main, "label", "ب")
     me = find(main, "text", "النص text")
     text = me.queryText()
     length = text.characterCount
