@@ -283,4 +283,13 @@ void installAccessibility() {
     QAccessible::installFactory(factory);
 }
 
+void announceEnabledChange(QObject* item) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(item, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace platform

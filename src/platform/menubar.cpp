@@ -1,5 +1,6 @@
 #include "menubar.h"
 
+#include "accessible.h"
 #include "action.h"
 #include "actionmanager.h"
 #include "eventsound.h"
@@ -65,7 +66,10 @@ void MenuBar::buildMenu(int index, const core::TopItemDef& def, ActionManager* m
             text += u'\t' + QString::fromStdString(shortcut);
         QAction* client = menu->addAction(text);
         client->setEnabled(action->isEnabled());
-        connect(action, &Action::enabledChanged, client, &QAction::setEnabled);
+        connect(action, &Action::enabledChanged, client, [client](bool enabled) {
+            client->setEnabled(enabled);
+            announceEnabledChange(client);
+        });
         connect(client, &QAction::triggered, this, [this, action] { choose(action); });
         item.entries.push_back({action, client, core::accessKey(core::itemCaption(d))});
     }
