@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "keys.h"
 
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -39,11 +40,15 @@ const KeyCase kCases[] = {
 };
 
 TEST(Keys, ShortcutAndAccessKeyOfEachKey) {
+    // A device of our own: Qt's default one is made on first use and, with
+    // no application object to end, never freed.
+    const QInputDevice keyboard(QStringLiteral("keys"), 1, QInputDevice::DeviceType::Keyboard);
     for (const KeyCase& c : kCases) {
         const QString text = c.key > 0x7F && c.key < Qt::Key_Escape
                                  ? QString(QChar(static_cast<char16_t>(c.key)))
                                  : QString();
-        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.keycode, 0, 0, text);
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.keycode, 0, 0, text, false, 1,
+                          &keyboard);
         EXPECT_EQ(platform::shortcutOf(e), c.shortcut) << c.what;
         EXPECT_EQ(platform::accessCharOf(e), c.access) << c.what;
     }
