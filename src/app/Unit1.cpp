@@ -171,8 +171,11 @@ void TForm1::BitBtn29Click() {
         return;
     Me->selectAll();
     const std::string bytes = Me->bytes();
-    core::readText(bytes,
-                   [](const char* recording) { PlaySoundA(recording, nullptr, SND_FILENAME); });
+    // A close asked for meanwhile ends the reading after the recording that
+    // is playing; a long text would otherwise keep the window open for minutes.
+    core::readText(
+        bytes, [](const char* recording) { PlaySoundA(recording, nullptr, SND_FILENAME); },
+        [this] { return m_closeAsked; });
 }
 
 void TForm1::HelpOnHelp1Execute() {
@@ -234,12 +237,17 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    // A close asked for while a sound plays waits, like every other input,
-    // until the sound has ended.
+    // A close asked for while a sound plays waits until that sound has ended,
+    // but not for anything after it: a reading stops there (BitBtn29Click),
+    // and one started by a click held meanwhile plays nothing.
     if (platform::soundPlaying()) {
         e->ignore();
-        platform::whenSoundIdle(this, [this] { close(); });
+        if (!m_closeAsked) {
+            m_closeAsked = true;
+            platform::whenSoundIdle(this, [this] { close(); });
+        }
         return;
     }
+    m_closeAsked = false;
     QMainWindow::closeEvent(e);
 }
