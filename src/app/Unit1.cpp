@@ -5,6 +5,7 @@
 #include "bitbtn.h"
 #include "cp1256.h"
 #include "fonts.h"
+#include "heldinput.h"
 #include "keyboardlayout.h"
 #include "label.h"
 #include "memo.h"
@@ -172,10 +173,19 @@ void TForm1::BitBtn29Click() {
     Me->selectAll();
     const std::string bytes = Me->bytes();
     // A close asked for meanwhile ends the reading after the recording that
-    // is playing; a long text would otherwise keep the window open for minutes.
-    core::readText(
-        bytes, [](const char* recording) { PlaySoundA(recording, nullptr, SND_FILENAME); },
-        [this] { return m_closeAsked; });
+    // is playing, and the window closes before the input held back with it:
+    // a long text would otherwise keep the window open for minutes.
+    platform::HeldInput input(this);
+    {
+        platform::SoundSeries reading;
+        core::readText(
+            bytes, [](const char* recording) { PlaySoundA(recording, nullptr, SND_FILENAME); },
+            [this, &input] { return m_closeAsked || input.closeRequested(); });
+    }
+    if (m_closeAsked || input.closeRequested())
+        close();
+    else
+        input.giveBack();
 }
 
 void TForm1::HelpOnHelp1Execute() {
@@ -244,7 +254,10 @@ void TForm1::closeEvent(QCloseEvent* e) {
         e->ignore();
         if (!m_closeAsked) {
             m_closeAsked = true;
-            platform::whenSoundIdle(this, [this] { close(); });
+            platform::whenSoundIdle(this, [this] {
+                if (m_closeAsked) // not closed already by the reading
+                    close();
+            });
         }
         return;
     }
