@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "application.h"
+#include "displayneeded.h"
 #include "fonts.h"
 #include "fontwarmup.h"
 
@@ -10,7 +11,9 @@
 
 int main(int argc, char** argv) {
     platform::FontWarmup fontWarmup;
+    platform::DisplayNeeded displayNeeded;
     platform::Application app(argc, argv);
+    displayNeeded.opened();
     fontWarmup.finish();
     platform::installFontSubstitutes();
 
