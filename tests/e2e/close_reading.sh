@@ -8,7 +8,7 @@ command -v wmctrl >/dev/null || missing_part "wmctrl is not installed"
 start_display
 start_wm
 mkdir -p "$WORK/rec"
-seconds=0.8
+seconds=1.5
 i=1
 for name in a b g d h w; do
   make_level "$WORK/rec/$name.wav" $((i * 1000)) $seconds
@@ -21,11 +21,7 @@ now() { date +%s.%N; }
 for way in wmctrl alt+F4; do
   rm -f "$WORK/out.raw"
   start_program
-  printf 'أبجدهو' | xclip -selection clipboard
-  click_at 300 80 # into the text area
-  xdotool key --clearmodifiers ctrl+v
-  sleep 0.3
-  click_at 613 188 # the read button
+  paste_and_read 'أبجدهو'
   # As soon as the second recording is heard.
   wait_levels 2 || fail "$way: the reading did not start: $(played_levels | tr '\n' ' ')"
   asked=$(now)

@@ -149,6 +149,16 @@ wait_levels() {
   return 1
 }
 
+# Pastes TEXT (printf escapes allowed) into the text area and presses the
+# read button.
+paste_and_read() {
+  printf '%b' "$1" | xclip -selection clipboard
+  click_at 300 80 # into the text area
+  xdotool key --clearmodifiers ctrl+v
+  sleep 0.3
+  click_at 613 188 # the read button
+}
+
 # The text of the text area, read back through the clipboard.
 text_area_text() {
   xdotool key --clearmodifiers ctrl+a ctrl+c
