@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "accessible.h"
 #include "application.h"
+#include "displayneeded.h"
 #include "fonts.h"
 #include "fontwarmup.h"
 
@@ -11,7 +12,9 @@
 
 int main(int argc, char** argv) {
     platform::FontWarmup fontWarmup;
+    platform::DisplayNeeded displayNeeded;
     platform::Application app(argc, argv);
+    displayNeeded.opened();
     fontWarmup.finish();
     platform::installFontSubstitutes();
     platform::installAccessibility();

@@ -5,6 +5,7 @@
 #include "bitbtn.h"
 #include "cp1256.h"
 #include "fonts.h"
+#include "heldinput.h"
 #include "keyboardlayout.h"
 #include "label.h"
 #include "memo.h"
@@ -172,8 +173,20 @@ void TForm1::BitBtn29Click() {
         return;
     Me->selectAll();
     const std::string bytes = Me->bytes();
-    core::readText(bytes,
-                   [](const char* recording) { PlaySoundA(recording, nullptr, SND_FILENAME); });
+    // A close asked for meanwhile ends the reading after the recording that
+    // is playing, and the window closes before the input held back with it:
+    // a long text would otherwise keep the window open for minutes.
+    platform::HeldInput input(this);
+    {
+        platform::SoundSeries reading;
+        core::readText(
+            bytes, [](const char* recording) { PlaySoundA(recording, nullptr, SND_FILENAME); },
+            [this, &input] { return m_closeAsked || input.closeRequested(); });
+    }
+    if (m_closeAsked || input.closeRequested())
+        close();
+    else
+        input.giveBack();
 }
 
 void TForm1::HelpOnHelp1Execute() {
@@ -235,12 +248,20 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    // A close asked for while a sound plays waits, like every other input,
-    // until the sound has ended.
+    // A close asked for while a sound plays waits until that sound has ended,
+    // but not for anything after it: a reading stops there (BitBtn29Click),
+    // and one started by a click held meanwhile plays nothing.
     if (platform::soundPlaying()) {
         e->ignore();
-        platform::whenSoundIdle(this, [this] { close(); });
+        if (!m_closeAsked) {
+            m_closeAsked = true;
+            platform::whenSoundIdle(this, [this] {
+                if (m_closeAsked) // not closed already by the reading
+                    close();
+            });
+        }
         return;
     }
+    m_closeAsked = false;
     QMainWindow::closeEvent(e);
 }

@@ -11,6 +11,7 @@ namespace {
 
 SoundPlayer* g_player = nullptr;
 bool g_playing = false;
+int g_series = 0; // SoundSeries alive
 
 struct Pending {
     QPointer<QObject> context;
@@ -55,11 +56,20 @@ SoundPlayer* setSoundPlayer(SoundPlayer* player) {
 }
 
 bool soundPlaying() {
-    return g_playing;
+    return g_playing || g_series > 0;
+}
+
+SoundSeries::SoundSeries() {
+    ++g_series;
+}
+
+SoundSeries::~SoundSeries() {
+    --g_series;
+    runPending();
 }
 
 void whenSoundIdle(QObject* context, std::function<void()> action) {
-    if (!g_playing) {
+    if (!soundPlaying()) {
         action();
         return;
     }

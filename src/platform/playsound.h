@@ -36,11 +36,22 @@ SoundPlayer* setSoundPlayer(SoundPlayer* player);
 // sound device.
 SoundPlayer& defaultSoundPlayer();
 
-// True while a PlaySoundA call is in progress.
+// True while a PlaySoundA call, or a series of them, is in progress.
 bool soundPlaying();
 
 // Runs `action` once no sound is playing: at once when idle, otherwise as soon
-// as the current sound has ended. `context` bounds its lifetime.
+// as the current sound (or series) has ended. `context` bounds its lifetime.
 void whenSoundIdle(QObject* context, std::function<void()> action);
+
+// For as long as it lives the sounds played are one series (a reading): the
+// moments between them count as playing, so nothing held for the sound runs
+// there.
+class SoundSeries {
+public:
+    SoundSeries();
+    ~SoundSeries();
+    SoundSeries(const SoundSeries&) = delete;
+    SoundSeries& operator=(const SoundSeries&) = delete;
+};
 
 } // namespace platform

@@ -8,9 +8,11 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 
 WORK="$(mktemp -d)"
 XVFB_PID=""
+WM_PID=""
 APP_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -43,6 +45,34 @@ start_display() {
   echo "Xvfb did not start"
   cat "$WORK/xvfb.log"
   exit 1
+}
+
+# A tool or server the test needs is not there: skip, but fail under CI,
+# where everything the tests need is installed.
+missing_part() {
+  echo "$1"
+  [ "${CI:-}" = true ] && exit 1
+  exit 77
+}
+
+# Starts openbox on the display and waits until it is ready. The manager
+# announces itself on the root window before it is: wait until it also lists
+# the frame extents among what it supports (the toolkit reads that list once,
+# as it connects) and has published the work area.
+start_wm() {
+  command -v openbox >/dev/null || missing_part "openbox is not installed"
+  openbox >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
+      xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS &&
+      xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= "; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  cat "$WORK/wm.log"
+  missing_part "openbox did not start"
 }
 
 # Writes a mono 16-bit 48 kHz wave file holding one constant level.
@@ -117,6 +147,16 @@ wait_levels() {
     sleep 0.1
   done
   return 1
+}
+
+# Pastes TEXT (printf escapes allowed) into the text area and presses the
+# read button.
+paste_and_read() {
+  printf '%b' "$1" | xclip -selection clipboard
+  click_at 300 80 # into the text area
+  xdotool key --clearmodifiers ctrl+v
+  sleep 0.3
+  click_at 613 188 # the read button
 }
 
 # The text of the text area, read back through the clipboard.
