@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "picturescales.h"
+
 #include <QImageReader>
 #include <QPixmap>
 
@@ -14,16 +16,34 @@ QImage readBmp(const QString& path) {
     return reader.read();
 }
 
-} // namespace
-
-QImage letterPicture(const core::Letter& row) {
-    return readBmp(QStringLiteral(":/pictures/letter%1.bmp").arg(row.position, 2, 10, QChar(u'0')));
+// Only the drawing for the screen in use is read: at scale 1 start-up reads
+// exactly the 96-dpi pictures.
+QImage scaledPicture(const QString& name, qreal screenScale) {
+    const int percent = core::pictureScaleFor(qRound(screenScale * 100));
+    QImage image = readBmp(QStringLiteral(":/pictures/") +
+                           QString::fromStdString(core::scaledPictureFolder(percent)) + name +
+                           QStringLiteral(".bmp"));
+    image.setDevicePixelRatio(percent / 100.0);
+    return image;
 }
 
-QImage readPicture() {
-    return readBmp(QStringLiteral(":/pictures/read.bmp"));
+} // namespace
+
+QImage letterPicture(const core::Letter& row, qreal screenScale) {
+    return scaledPicture(QStringLiteral("letter%1").arg(row.position, 2, 10, QChar(u'0')),
+                         screenScale);
+}
+
+QImage readPicture(qreal screenScale) {
+    return scaledPicture(QStringLiteral("read"), screenScale);
 }
 
 QIcon programIcon() {
-    return QIcon(QPixmap::fromImage(readBmp(QStringLiteral(":/icons/qirazo-32.bmp"))));
+    QIcon icon;
+    for (int percent : core::kPictureScales) {
+        const int size = core::scaledPictureSize(32, percent);
+        icon.addPixmap(
+            QPixmap::fromImage(readBmp(QStringLiteral(":/icons/qirazo-%1.bmp").arg(size))));
+    }
+    return icon;
 }

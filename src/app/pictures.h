@@ -1,13 +1,17 @@
 #pragma once
 
 // The pictures compiled into the program (resources/, drawn by
-// tools/picturegen).
+// tools/picturegen), each drawn for several screen scales.
 
 #include "letters.h"
 
 #include <QIcon>
 #include <QImage>
 
-QImage letterPicture(const core::Letter& row);
-QImage readPicture();
+// The picture drawn for the screen scale nearest `screenScale`; its device
+// pixel ratio is the scale it was drawn for, so its size in the window's
+// coordinates is the 96-dpi picture's.
+QImage letterPicture(const core::Letter& row, qreal screenScale = 1);
+QImage readPicture(qreal screenScale = 1);
+// The window icon, at 32 pixels and at each scaled screen's own size.
 QIcon programIcon();
