@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace platform {
 
@@ -16,11 +19,23 @@ void Label::setCaption(const QString& caption) {
     update();
 }
 
+// How much further down than the label's font a face that draws part of the
+// caption reaches (Amiri for Arabic in a Latin window font), so the label
+// grows to keep that face's descenders; nothing for a caption in its own font.
+int Label::fallbackDescent(const QString& text) const {
+    QTextLayout layout(text, font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal below = line.isValid() ? line.descent() - QFontMetricsF(font()).descent() : 0;
+    return below > 0.5 ? static_cast<int>(std::ceil(below)) : 0;
+}
+
 QSize Label::captionSize() const {
     const QFontMetrics fm(font());
     const QString text = m_caption.isEmpty() ? QStringLiteral(" ") : m_caption;
     const QRect r = fm.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextExpandTabs, text);
-    return {r.width(), fm.height()};
+    return {r.width(), fm.height() + fallbackDescent(text)};
 }
 
 void Label::adjustToCaption() {
