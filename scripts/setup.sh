@@ -13,6 +13,7 @@ packages=(
   fonts-hosny-amiri fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   python3 sox clang-format desktop-file-utils appstream dpkg-dev file
+  debootstrap debian-archive-keyring util-linux mount gzip
 )
 
 missing=()
