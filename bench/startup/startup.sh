@@ -19,7 +19,9 @@ text="$build/bench/startup/textwindow"
 n=$((700 + $$ % 200))
 Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+# Figures of this run only: another run at the same time keeps its own.
+results=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$results"' EXIT
 export DISPLAY=":$n"
 until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
 
@@ -29,7 +31,7 @@ watch="$build/bench/startup/mapwatch"
 # maps the program's first window (seen as an event, not polled), then its
 # resident memory after a second of idling.
 measure() {
-  (cd "$here/resources/recordings" && exec "$watch" 1000 "$1" 2>>/tmp/startup-stderr.txt)
+  (cd "$here/resources/recordings" && exec "$watch" 1000 "$1" 2>>"$results/stderr.txt")
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -47,7 +49,7 @@ if [ -x "$peer" ]; then
   # Its settings in a home of its own, kept over the runs: the first run
   # writes them, as a user's first start would.
   peer_home=$(mktemp -d)
-  trap 'kill $xvfb 2>/dev/null || true; rm -rf "$peer_home"' EXIT
+  trap 'kill $xvfb 2>/dev/null || true; rm -rf "$results" "$peer_home"' EXIT
 else
   echo "GCompris (gcompris-qt) is not installed: measuring without it"
 fi
@@ -57,22 +59,22 @@ if [ -n "${BASELINE:-}" ]; then
   labels+=("QIRAZO baseline")
 fi
 for which in "${names[@]}"; do
-  : >"/tmp/startup-$which.txt"
+  : >"$results/$which.txt"
 done
 for _ in $(seq "$runs"); do
   for i in "${!names[@]}"; do
     if [ "${names[$i]}" = gcompris ]; then
-      HOME=$peer_home measure "${binaries[$i]}" >>"/tmp/startup-${names[$i]}.txt"
+      HOME=$peer_home measure "${binaries[$i]}" >>"$results/${names[$i]}.txt"
     else
-      measure "${binaries[$i]}" >>"/tmp/startup-${names[$i]}.txt"
+      measure "${binaries[$i]}" >>"$results/${names[$i]}.txt"
     fi
   done
 done
 echo "runs: $runs (medians)"
 declare -A ms kb
 for i in "${!names[@]}"; do
-  ms[$i]=$(cut -d' ' -f1 "/tmp/startup-${names[$i]}.txt" | median)
-  kb[$i]=$(cut -d' ' -f2 "/tmp/startup-${names[$i]}.txt" | median)
+  ms[$i]=$(cut -d' ' -f1 "$results/${names[$i]}.txt" | median)
+  kb[$i]=$(cut -d' ' -f2 "$results/${names[$i]}.txt" | median)
   printf '%-16s %6s ms to a mapped window, %6s kB resident when idle\n' \
     "${labels[$i]}:" "${ms[$i]}" "${kb[$i]}"
 done

@@ -60,7 +60,7 @@ void AddLetter(platform::Memo* Me, platform::Label* Label1, const char* recordin
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("QIRAZO  3.45"));
-    setWindowIcon(programIcon());
+    setWindowIcon(programIcon(devicePixelRatioF()));
     setFont(platform::makeFont("MS Sans Serif", 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));

@@ -38,12 +38,13 @@ QImage readPicture(qreal screenScale) {
     return scaledPicture(QStringLiteral("read"), screenScale);
 }
 
-QIcon programIcon() {
-    QIcon icon;
-    for (int percent : core::kPictureScales) {
+QIcon programIcon(qreal screenScale) {
+    auto read = [](int percent) {
         const int size = core::scaledPictureSize(32, percent);
-        icon.addPixmap(
-            QPixmap::fromImage(readBmp(QStringLiteral(":/icons/qirazo-%1.bmp").arg(size))));
-    }
+        return QPixmap::fromImage(readBmp(QStringLiteral(":/icons/qirazo-%1.bmp").arg(size)));
+    };
+    QIcon icon(read(100));
+    if (const int percent = core::pictureScaleFor(qRound(screenScale * 100)); percent != 100)
+        icon.addPixmap(read(percent));
     return icon;
 }

@@ -13,5 +13,6 @@
 // coordinates is the 96-dpi picture's.
 QImage letterPicture(const core::Letter& row, qreal screenScale = 1);
 QImage readPicture(qreal screenScale = 1);
-// The window icon, at 32 pixels and at each scaled screen's own size.
-QIcon programIcon();
+// The window icon at 32 pixels and, on a scaled screen, at that scale's own
+// size; at scale 1 the one 32-pixel picture, as start-up always read it.
+QIcon programIcon(qreal screenScale = 1);

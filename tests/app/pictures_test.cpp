@@ -111,10 +111,11 @@ private slots:
             QCOMPARE(readPicture(s).size(), QSize(core::scaledPictureSize(210, percent),
                                                   core::scaledPictureSize(43, percent)));
         }
-        const QIcon icon = programIcon();
+        QCOMPARE(programIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         for (int percent : core::kPictureScales) {
             const int side = core::scaledPictureSize(32, percent);
-            QVERIFY2(icon.availableSizes().contains(QSize(side, side)),
+            const QList<QSize> sizes = programIcon(percent / 100.0).availableSizes();
+            QVERIFY2(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(side, side)),
                      qPrintable(QString::number(side)));
         }
     }
