@@ -192,7 +192,19 @@ contents=$(dpkg-deb --contents "$deb" | awk '{ print substr($6, 2) }')
 in_root apt-get purge -y --autoremove qirazo >"$WORK/purge.log" 2>&1 ||
   { cat "$WORK/purge.log"; fail "apt-get purge failed"; }
 in_root dpkg-query -W -f '${Package}\n' | sort >"$WORK/after.txt"
-diff "$WORK/before.txt" "$WORK/after.txt" || fail "packages differ from the clean system after the purge"
+# Every package it brought in goes with it, except what apt itself keeps: a
+# newer Debian will not take systemd away once a recommendation brought it,
+# nor what that needs. What the package asked for itself must be gone, and
+# apt must find nothing more to remove.
+left=$(comm -13 "$WORK/before.txt" "$WORK/after.txt")
+gone=$(comm -23 "$WORK/before.txt" "$WORK/after.txt")
+[ -z "$gone" ] || fail "the purge took packages of the clean system with it: $gone"
+[ -z "$left" ] || echo "kept by apt after the purge: $(tr '\n' ' ' <<<"$left")"
+needs=$(dpkg-deb --field "$deb" Depends Recommends | sed 's/^[A-Za-z]*: //' | tr ',|' '\n\n' |
+  awk '{ print $1 }' | sort -u)
+kept=$(comm -12 <(sort -u <<<"$needs") <(sort -u <<<"$left"))
+[ -z "$kept" ] || fail "what the package depends on is left after the purge: $kept"
+in_root apt-get autoremove --simulate | grep '^Remv' && fail "the purge left packages to remove"
 while read -r path; do
   case $path in
     / | /usr/ | /usr/bin/ | /usr/libexec/ | /usr/share/ | /usr/share/*/ | /usr/share/icons/hicolor/*) ;;
