@@ -18,13 +18,13 @@ export QT_SCALE_FACTOR=$SCALE
 start_display
 start_program
 
-read -r want_w want_h screen_w screen_h < <(awk -v s="$SCALE" \
-  'BEGIN { printf "%d %d %d %d\n", 740 * s + 0.5, 572 * s + 0.5, 1280 * s, 1024 * s }')
+read -r want_w want_h screen_w screen_h slack < <(awk -v s="$SCALE" \
+  'BEGIN { printf "%d %d %d %d %d\n", 740 * s + 0.5, 572 * s + 0.5, 1280 * s, 1024 * s, s + 0.999 }')
 [ "$WIDTH" = "$want_w" ] && [ "$HEIGHT" = "$want_h" ] ||
   fail "client ${WIDTH}x${HEIGHT} at scale $SCALE, not ${want_w}x${want_h}"
-# Centred to within the rounding of one window coordinate.
+# Centred to within the rounding of one window coordinate ($slack pixels).
 dx=$((X - (screen_w - WIDTH) / 2)) dy=$((Y - (screen_h - HEIGHT) / 2))
-[ "${dx#-}" -le "${percent:0:1}" ] && [ "${dy#-}" -le "${percent:0:1}" ] ||
+[ "${dx#-}" -le "$slack" ] && [ "${dy#-}" -le "$slack" ] ||
   fail "placed at $X,$Y at scale $SCALE, not centred on ${screen_w}x${screen_h}"
 
 sleep 0.5
