@@ -1,5 +1,6 @@
 #include "bitbtn.h"
 
+#include "picturescales.h"
 #include "placement.h"
 
 #include <QKeyEvent>
@@ -41,8 +42,12 @@ void BitBtn::readPicture(qreal screenScale) {
         }
     }
     m_picture = QPixmap::fromImage(std::move(keyed));
-    // One picture pixel on one screen pixel, whatever scale it was drawn for.
-    m_picture.setDevicePixelRatio(screenScale);
+    // A picture drawn for this screen's scale (or the nearest drawn) goes
+    // one picture pixel on one screen pixel; any other is left to the
+    // painter to scale.
+    m_onScreenPixels = qRound(picture.devicePixelRatio() * 100) ==
+                       core::pictureScaleFor(qRound(screenScale * 100));
+    m_picture.setDevicePixelRatio(m_onScreenPixels ? screenScale : picture.devicePixelRatio());
 }
 
 QPoint BitBtn::pictureOrigin() const {
@@ -81,7 +86,7 @@ void BitBtn::paintEvent(QPaintEvent*) {
 
 void BitBtn::drawPicture(QPainter& p) const {
     const QTransform toScreen = p.deviceTransform();
-    if (toScreen.type() <= QTransform::TxTranslate) {
+    if (!m_onScreenPixels || toScreen.type() <= QTransform::TxTranslate) {
         p.drawPixmap(pictureOrigin(), m_picture);
         return;
     }

@@ -17,7 +17,8 @@ class BitBtn : public QAbstractButton {
     Q_OBJECT
 public:
     // The picture drawn for a screen scale (its device pixel ratio the scale
-    // it was drawn for), read when the button first needs it at that scale.
+    // it was drawn for, one of core::kPictureScales, the nearest to the
+    // screen's), read when the button first needs it at that scale.
     using PictureSource = std::function<QImage(qreal screenScale)>;
 
     explicit BitBtn(QWidget* parent = nullptr);
@@ -48,7 +49,8 @@ private:
     PictureSource m_source;
     QPixmap m_picture;
     QSize m_pictureSize;
-    qreal m_pictureScale = 0; // the screen scale m_picture was read for
+    qreal m_pictureScale = 0;     // the screen scale m_picture was read for
+    bool m_onScreenPixels = true; // drawn for that scale: shown pixel for pixel
     bool m_visualStyles = true;
 };
 
