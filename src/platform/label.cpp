@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -23,6 +24,10 @@ void Label::setCaption(const QString& caption) {
 // caption reaches (Amiri for Arabic in a Latin window font), so the label
 // grows to keep that face's descenders; nothing for a caption in its own font.
 int Label::fallbackDescent(const QString& text) const {
+    // Every face the program uses has Latin-1, so such a caption (every one
+    // at start-up) needs no layout to find out.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; }))
+        return 0;
     QTextLayout layout(text, font());
     layout.beginLayout();
     const QTextLine line = layout.createLine();
