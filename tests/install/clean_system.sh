@@ -100,7 +100,9 @@ mount -t proc proc "$ROOT/proc"
 MOUNTS+=("$ROOT/proc")
 bind /dev /dev # with /dev/shm and /dev/pts, which Qt and apt use
 bind "$base-archives" /var/cache/apt/archives
-# The program reaches the test's X server through its socket.
+# The program reaches the test's X server through its socket (the folder
+# made as the X server would, should no server have run here yet).
+[ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
 bind /tmp/.X11-unix /tmp/.X11-unix
 # No service of an installed package is started inside the new system.
 printf '#!/bin/sh\nexit 101\n' >"$ROOT/usr/sbin/policy-rc.d"
