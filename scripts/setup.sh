@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
   python3 sox clang-format desktop-file-utils appstream dpkg-dev file
   x11-xkb-utils xkb-data python3-xlib dbus dbus-daemon at-spi2-core python3-pyatspi
+  debootstrap debian-archive-keyring util-linux mount gzip
 )
 
 missing=()

@@ -15,6 +15,11 @@ int main(int argc, char** argv) {
     platform::DisplayNeeded displayNeeded;
     platform::Application app(argc, argv);
     displayNeeded.opened();
+    // The name of the menu entry: a task bar or dock ties the window to the
+    // entry and its icon through it (the window class on X11, the app id on
+    // Wayland; the class is taken from the application name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QIRAZO_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(QIRAZO_APP_ID));
     fontWarmup.finish();
     platform::installFontSubstitutes();
     platform::installAccessibility();

@@ -61,7 +61,7 @@ void AddLetter(platform::Memo* Me, platform::Label* Label1, const char* recordin
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("QIRAZO  3.45"));
-    setWindowIcon(programIcon());
+    setWindowIcon(programIcon(devicePixelRatioF()));
     setFont(platform::makeFont("MS Sans Serif", 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -140,7 +140,7 @@ void TForm1::buildControls(QWidget* client) {
         button->setObjectName(row.button);
         button->setAccessibleName(QString(QChar(row.codePoint)) + u' ' +
                                   QString::fromLatin1(row.caption));
-        button->setPicture(letterPicture(row));
+        button->setPicture([&row](qreal scale) { return letterPicture(row, scale); });
         const core::KeySlot& slot = core::kKeySlots[row.position - 1];
         button->setGeometry(slot.buttonLeft, slot.buttonTop - kMenuBarHeight, slot.buttonWidth,
                             core::kLetterButtonHeight);
@@ -157,7 +157,7 @@ void TForm1::buildControls(QWidget* client) {
     BitBtn29 = new platform::BitBtn(client);
     BitBtn29->setObjectName("BitBtn29");
     BitBtn29->setAccessibleName(QStringLiteral("lecture read"));
-    BitBtn29->setPicture(readPicture());
+    BitBtn29->setPicture([](qreal scale) { return readPicture(scale); });
     BitBtn29->setGeometry(496, 160 - kMenuBarHeight, 235, 57);
     connect(BitBtn29, &QAbstractButton::clicked, this,
             [this] { platform::whenSoundIdle(this, [this] { BitBtn29Click(); }); });

@@ -27,13 +27,16 @@ field() { dpkg-deb --field "$deb" "$1"; }
 grep -q 'Arabic alphabet' <<<"$(field Description)" || fail "no Description"
 
 # Each run-time need, by package name: the libraries the program links (the
-# X11 platform plugin Qt loads is in libqt6gui6), and the font the letters are
-# drawn in.
+# X11 platform plugin Qt loads is in libqt6gui6), the fonts the windows are
+# drawn in, the icon theme the icons go into; the menu sounds' theme is only
+# recommended. A fallback face is not asked for: the program shows none.
 depends=$(field Depends)
 for need in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 libcanberra0 \
-  fonts-hosny-amiri; do
+  fonts-hosny-amiri fonts-liberation2 hicolor-icon-theme; do
   grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
+grep -Eq 'fonts-dejavu|sound-theme' <<<"$depends" && fail "Depends asks for more than it needs: $depends"
+[ "$(field Recommends)" = sound-theme-freedesktop ] || fail "Recommends: $(field Recommends)"
 
 contents=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
@@ -47,6 +50,8 @@ expected=$(
     echo "./usr/share/icons/hicolor/128x128/apps/$APP_ID.png"
     echo "./usr/share/applications/$APP_ID.desktop"
     echo "./usr/share/metainfo/$APP_ID.metainfo.xml"
+    echo ./usr/share/doc/qirazo/copyright
+    echo ./usr/share/doc/qirazo/changelog.Debian.gz
   } | sort
 )
 [ "$files" = "$expected" ] || fail "file list differs: $(diff <(echo "$expected") <(echo "$files") || true)"
@@ -59,6 +64,10 @@ dpkg-deb -x "$deb" "$WORK/root"
 check_tree "$WORK/root" /usr
 grep -q ', stripped' <<<"$(file -b "$WORK/root/usr/libexec/qirazo/qirazo")" || fail "the packaged program is not stripped"
 appstreamcli validate-tree --no-net "$WORK/root" || fail "appstreamcli rejects the packaged tree"
+# The changelog's newest entry is this version, as dpkg-parsechangelog reads it.
+changes=$(gzip -dc "$WORK/root/usr/share/doc/qirazo/changelog.Debian.gz")
+[ "$(dpkg-parsechangelog -l- -SVersion <<<"$changes")" = "$VERSION" ] ||
+  fail "the changelog's newest version is not $VERSION"
 
 if command -v apt-get >/dev/null; then
   apt-get install --simulate --no-install-recommends "$deb" >"$WORK/apt.log" 2>&1 ||
