@@ -130,6 +130,58 @@ TEST_F(Menus, DisabledItemsIgnoreTheMouse) {
     EXPECT_EQ(menuSounds(), (std::vector<std::string>{"menu-popup", "menu-click"}));
 }
 
+// The button goes down elsewhere and comes up over a disabled item: the menu
+// stays open and nothing runs. In the second case the pointer rested where
+// the drop-down then opened from the keyboard, so the release comes where the
+// drop-down opened, which newer toolkits take for a mouse that never moved.
+TEST_F(Menus, AReleaseOverADisabledItemAfterAPressElsewhere) {
+    struct Case {
+        const char* name;
+        bool fromTheKeyboard; // else pressed on the bar item and dragged down
+        int pressedEntry;     // -1: the bar item
+        int releasedEntry;
+    };
+    const Case cases[] = {
+        {"pressed on the bar item, released over Cut", false, -1, 0},
+        {"pressed on Undo, released over Delete", true, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1->Me->setText("");
+        typeInto(Form1->Me, "abc");
+        menuSounds().clear();
+        const QPoint onItem = bar()->itemRect(1).center();
+        // Where the released entry stands while the drop-down is open.
+        click(1);
+        const QPoint released = menu(1)->mapToGlobal(entryRect(1, c.releasedEntry).center());
+        menu(1)->hide();
+        QTest::qWait(20);
+        if (c.fromTheKeyboard) {
+            QTest::mouseMove(Form1, Form1->mapFromGlobal(released));
+            press(Qt::Key_E, Qt::AltModifier);
+        } else {
+            QTest::mouseMove(bar(), onItem);
+            QTest::mousePress(bar(), Qt::LeftButton, {}, onItem);
+        }
+        QMenu* m = menu(1);
+        ASSERT_TRUE(m->isVisible());
+        ASSERT_FALSE(m->actions().at(c.releasedEntry)->isEnabled());
+        if (c.pressedEntry >= 0) {
+            ASSERT_TRUE(m->actions().at(c.pressedEntry)->isEnabled());
+            QTest::mousePress(m, Qt::LeftButton, {}, entryRect(1, c.pressedEntry).center());
+            ASSERT_TRUE(m->isVisible());
+        }
+        QTest::mouseMove(m, m->mapFromGlobal(released));
+        QTest::mouseRelease(m, Qt::LeftButton, {}, m->mapFromGlobal(released));
+        EXPECT_TRUE(m->isVisible()) << "a release over a disabled item closed the menu";
+        EXPECT_EQ(Form1->Me->text(), "abc");
+        EXPECT_EQ(Form1->Me->selLength(), 0);
+        EXPECT_EQ(menuSounds(), std::vector<std::string>(2, "menu-popup"));
+        m->hide();
+        QTest::qWait(20);
+    }
+}
+
 TEST_F(Menus, MovingOntoAnotherItemSwitchesMenus) {
     click(0);
     ASSERT_TRUE(menu(0)->isVisible());
