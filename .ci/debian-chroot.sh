@@ -42,7 +42,7 @@ if [ "${1:-}" = "--inside" ]; then
   }
   mount_at "$root/proc" -t proc proc
   mount_at "$root/dev" --bind /dev
-  mount_at "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
+  mount_at "$root/dev/pts" --bind /dev/pts
   mount_at "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev tmpfs
   mount_at "$root/var/cache/apt/archives" --bind "$archives"
   rc=0
