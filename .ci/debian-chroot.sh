@@ -120,8 +120,11 @@ flock 9 # one bootstrap at a time; runs share the cache read-only after that
 if [ ! -f "$base" ] || [ -n "$(find "$base" -mtime +7)" ]; then
   start=$(date +%s)
   echo "== debootstrap --variant=minbase $suite from $mirror"
-  rm -rf "$cache/new"
-  debootstrap --variant=minbase "$suite" "$cache/new" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
+  rm -rf --one-file-system "$cache/new"
+  # In a mount namespace of its own: what debootstrap mounts inside the new
+  # system goes away with it, even if it is killed half-way.
+  unshare --mount --propagation private \
+    debootstrap --variant=minbase "$suite" "$cache/new" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
     { tail -n 30 "$cache/debootstrap.log"; echo "debootstrap failed"; exit 1; }
   {
     echo "deb $mirror $suite main"
