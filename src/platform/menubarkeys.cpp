@@ -160,9 +160,23 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
         }
         return false;
     }
-    case QEvent::MouseButtonPress: {
-        // A click on the open item closes the menu and must not reopen it.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        // A disabled item ignores the buttons as it ignores moves: the menu
+        // stays open and nothing runs. The drop-down must not see them: Qt 6.8
+        // (unlike 6.4) closes it on a press or release that comes before the
+        // mouse has moved a few pixels from where the drop-down opened, and
+        // the moves over disabled items taken above never count as moving.
+        // Kept from the drop-down, such a press starts no click there either,
+        // so a release over an enabled item after it runs nothing.
+        if (QAction* under = menu->actionAt(menu->mapFromGlobal(global));
+            under && !under->isEnabled())
+            return true;
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        // A click on the open item closes the menu and must not reopen it.
         const QPoint onBar = mapFromGlobal(global);
         if (!menu->rect().contains(menu->mapFromGlobal(global)) && rect().contains(onBar) &&
             itemAt(onBar) == m_current)

@@ -23,7 +23,18 @@ protected:
             out << a->text();
         return out;
     }
-    void click(int i) { QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->itemRect(i).center()); }
+    // The pointer is brought onto the item first, as a hand brings it: the
+    // toolkit measures how far the mouse has moved from where it was when a
+    // drop-down opened, and Qt 6.8 takes a mouse that has not moved for one
+    // whose clicks must not choose anything. The offscreen platform then
+    // activates the drop-down's window through the event queue; that is done
+    // while it is open, or it would take the activation from the main window
+    // once the drop-down has closed.
+    void click(int i) {
+        QTest::mouseMove(bar(), bar()->itemRect(i).center());
+        QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->itemRect(i).center());
+        QCoreApplication::processEvents();
+    }
     QRect entryRect(int menuIndex, int entry) const {
         return menu(menuIndex)->actionGeometry(menu(menuIndex)->actions().at(entry));
     }
@@ -150,6 +161,59 @@ TEST_F(Menus, DropDownBodyIsWindowColourBehindEveryItem) {
         EXPECT_EQ(shot.pixelColor(r.right() - 3, r.bottom() - 1), window) << "item " << i;
         EXPECT_EQ(shot.pixelColor(r.left() + platform::kXpStripWidth - 2, r.center().y()), face)
             << "item " << i;
+    }
+}
+
+// A button that comes up over a disabled item leaves the menu open and runs
+// nothing, wherever it went down. Opened from the keyboard, the drop-down
+// appears under a resting pointer; a release where the drop-down opened is
+// then one that Qt 6.8 takes to come from a mouse that never moved, which it
+// answers by closing the drop-down.
+TEST_F(Menus, AReleaseOverADisabledItemAfterAPressElsewhere) {
+    struct Case {
+        const char* name;
+        bool fromTheKeyboard; // else pressed on the bar item and dragged down
+        int pressedEntry;     // -1: the bar item
+        int releasedEntry;
+    };
+    const Case cases[] = {
+        {"pressed on the bar item, released over Cut", false, -1, 0},
+        {"pressed on Undo, released over Delete", true, 4, 5},
+        {"pressed and released over Delete", true, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1->Me->setText("");
+        typeInto(Form1->Me, "abc");
+        // Where the released entry stands while the drop-down is open.
+        click(1);
+        const QPoint released = menu(1)->mapToGlobal(entryRect(1, c.releasedEntry).center());
+        menu(1)->hide();
+        QTest::qWait(20);
+        menuSounds().clear();
+        if (c.fromTheKeyboard) {
+            QTest::mouseMove(Form1, Form1->mapFromGlobal(released));
+            press(Qt::Key_E, Qt::AltModifier);
+        } else {
+            const QPoint onItem = bar()->itemRect(1).center();
+            QTest::mouseMove(bar(), onItem);
+            QTest::mousePress(bar(), Qt::LeftButton, {}, onItem);
+        }
+        QMenu* m = menu(1);
+        ASSERT_TRUE(m->isVisible());
+        ASSERT_FALSE(m->actions().at(c.releasedEntry)->isEnabled());
+        if (c.pressedEntry >= 0) {
+            QTest::mousePress(m, Qt::LeftButton, {}, entryRect(1, c.pressedEntry).center());
+            ASSERT_TRUE(m->isVisible());
+        }
+        QTest::mouseMove(m, m->mapFromGlobal(released));
+        QTest::mouseRelease(m, Qt::LeftButton, {}, m->mapFromGlobal(released));
+        EXPECT_TRUE(m->isVisible()) << "a release over a disabled item closed the menu";
+        EXPECT_EQ(Form1->Me->text(), "abc");
+        EXPECT_EQ(Form1->Me->selLength(), 0);
+        EXPECT_EQ(menuSounds(), std::vector<std::string>{"menu-popup"});
+        m->hide();
+        QTest::qWait(20);
     }
 }
 

@@ -26,15 +26,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 grep -q 'Arabic alphabet' <<<"$(field Description)" || fail "no Description"
 
-# Each run-time need, by package name: the libraries the program links (the
-# X11 platform plugin Qt loads is in libqt6gui6), the fonts the windows are
-# drawn in, the icon theme the icons go into; the menu sounds' theme is only
-# recommended. A fallback face is not asked for: the program shows none.
+# Asked for no more than needed: no fallback face (the program shows none),
+# and the menu sounds' theme only recommended.
 depends=$(field Depends)
-for need in libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 libcanberra0 \
-  fonts-hosny-amiri fonts-liberation2 hicolor-icon-theme; do
-  grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
-done
 grep -Eq 'fonts-dejavu|sound-theme' <<<"$depends" && fail "Depends asks for more than it needs: $depends"
 [ "$(field Recommends)" = sound-theme-freedesktop ] || fail "Recommends: $(field Recommends)"
 
@@ -61,6 +55,32 @@ awk '$6 == "./usr/bin/qirazo" || $6 == "./usr/libexec/qirazo/qirazo" { print $1,
   grep -v '^-rwxr-xr-x root/root$' && fail "the launcher or program is not an executable of root's"
 
 dpkg-deb -x "$deb" "$WORK/root"
+
+# Each run-time need as a file that some package must bring: every library
+# the program and its sound module link, libcanberra (opened on the first
+# sound), Qt's X11 platform plugin, the fonts the windows are drawn in and the
+# icon theme the icons go into. The
+# package that holds the file on this machine must be pulled in by Depends,
+# directly or through the Depends of what it names. Package names are not
+# checked: a distribution renames them (libqt6core6 is libqt6core6t64 in
+# Debian 13) and moves files between them; what counts is that the file
+# arrives with an install that leaves out Recommends.
+command -v apt-cache >/dev/null || fail "apt-cache is needed to follow the dependencies"
+read -ra named <<<"$(tr ',|' '  ' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/:[a-z0-9]+//g')"
+[ ${#named[@]} -gt 0 ] || fail "no Depends"
+pulled=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
+  --no-replaces --no-enhances "${named[@]}" | grep -v '^ ' | tr -d '<>' | sed 's/:.*//' | sort -u)
+needs=$(readelf -d "$WORK/root/usr/libexec/qirazo/qirazo" "$WORK/root/usr/libexec/qirazo/qirazo-sound.so" |
+  sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
+[ -n "$needs" ] || fail "the packaged program links no library"
+needs+=$'\n'libcanberra.so.0$'\n'qt6/plugins/platforms/libqxcb.so$'\n'Amiri-Regular.ttf
+needs+=$'\n'LiberationSans-Regular.ttf$'\n'icons/hicolor/index.theme
+while read -r need; do
+  owners=$(dpkg-query -S "*/$need" 2>/dev/null | sed 's/: .*//' | tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u)
+  [ -n "$owners" ] || fail "no package on this machine holds $need"
+  grep -qxF "$owners" <<<"$pulled" ||
+    fail "Depends ($depends) pulls in no package that holds $need ($(echo $owners))"
+done <<<"$needs"
 check_tree "$WORK/root" /usr
 grep -q ', stripped' <<<"$(file -b "$WORK/root/usr/libexec/qirazo/qirazo")" || fail "the packaged program is not stripped"
 appstreamcli validate-tree --no-net "$WORK/root" || fail "appstreamcli rejects the packaged tree"
