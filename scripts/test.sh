@@ -13,8 +13,26 @@ $full && werror=(-DQIRAZO_WERROR=ON)
 "$here/scripts/setup.sh" "$here/build" "${werror[@]}"
 
 if $full; then
-  echo "== clang-format"
-  git -C "$here" ls-files '*.cpp' '*.h' | (cd "$here" && xargs clang-format --dry-run --Werror)
+  # The layout is clang-format 19's. Other major versions disagree with it on
+  # a few lines, so the check runs with version 19 only (Debian 12 and 13 both
+  # have it) and, without it, says so instead of giving another verdict.
+  format=""
+  for tool in clang-format-19 clang-format; do
+    case $("$tool" --version 2>/dev/null) in
+      *"clang-format version 19."*) format=$tool && break ;;
+    esac
+  done
+  if [ -n "$format" ]; then
+    echo "== clang-format ($($format --version))"
+    git -C "$here" ls-files '*.cpp' '*.h' | (cd "$here" && xargs "$format" --dry-run --Werror)
+  else
+    found=$(clang-format --version 2>/dev/null || echo "no clang-format")
+    echo "== clang-format: skipped, it needs clang-format 19 and found: $found"
+    if [ "${CI:-}" = "true" ]; then
+      echo "CI needs the format check: install clang-format-19"
+      exit 1
+    fi
+  fi
 fi
 
 echo "== tests"

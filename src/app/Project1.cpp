@@ -2,7 +2,9 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "accessible.h"
 #include "application.h"
+#include "displayneeded.h"
 #include "fonts.h"
 #include "fontwarmup.h"
 #include "playbackgate.h"
@@ -13,9 +15,17 @@
 
 int main(int argc, char** argv) {
     platform::FontWarmup fontWarmup;
+    platform::DisplayNeeded displayNeeded;
     platform::Application app(argc, argv);
+    displayNeeded.opened();
+    // The name of the menu entry: a task bar or dock ties the window to the
+    // entry and its icon through it (the window class on X11, the app id on
+    // Wayland; the class is taken from the application name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QIRAZO_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(QIRAZO_APP_ID));
     fontWarmup.finish();
     platform::installFontSubstitutes();
+    platform::installAccessibility();
 
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();

@@ -5,6 +5,7 @@
 #include "bitbtn.h"
 #include "cp1256.h"
 #include "fonts.h"
+#include "heldinput.h"
 #include "keyboardlayout.h"
 #include "label.h"
 #include "memo.h"
@@ -61,7 +62,7 @@ void AddLetter(platform::Memo* Me, platform::Label* Label1, const char* recordin
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("QIRAZO  3.45"));
-    setWindowIcon(programIcon());
+    setWindowIcon(programIcon(devicePixelRatioF()));
     setFont(platform::makeFont("MS Sans Serif", 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -69,14 +70,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     ActionManager1 = new platform::ActionManager(this);
     ActionManager1->setObjectName("ActionManager1");
-    FileExit1 = ActionManager1->action(0);
-    EditCut1 = ActionManager1->action(1);
-    EditCopy1 = ActionManager1->action(2);
-    EditPaste1 = ActionManager1->action(3);
-    EditSelectAll1 = ActionManager1->action(4);
-    EditUndo1 = ActionManager1->action(5);
-    EditDelete1 = ActionManager1->action(6);
-    HelpOnHelp1 = ActionManager1->action(7);
+    FileExit1 = ActionManager1->action(core::Command::Exit);
+    EditCut1 = ActionManager1->action(core::Command::Cut);
+    EditCopy1 = ActionManager1->action(core::Command::Copy);
+    EditPaste1 = ActionManager1->action(core::Command::Paste);
+    EditSelectAll1 = ActionManager1->action(core::Command::SelectAll);
+    EditUndo1 = ActionManager1->action(core::Command::Undo);
+    EditDelete1 = ActionManager1->action(core::Command::Delete);
+    HelpOnHelp1 = ActionManager1->action(core::Command::About);
     HelpOnHelp1->setOnExecute([this] { HelpOnHelp1Execute(); });
 
     ActionMainMenuBar1 = new platform::MenuBar(ActionManager1, core::kMenuTree, this);
@@ -125,6 +126,7 @@ void TForm1::buildControls(QWidget* client) {
 
     Me = new platform::Memo(client);
     Me->setObjectName("Me");
+    Me->setAccessibleName(QStringLiteral("النص text"));
     Me->setRightToLeft();
     Me->setFont(platform::makeFont("Simplified Arabic", 27, true));
     QPalette memoPal = Me->palette();
@@ -139,7 +141,7 @@ void TForm1::buildControls(QWidget* client) {
         button->setObjectName(row.button);
         button->setAccessibleName(QString(QChar(row.codePoint)) + u' ' +
                                   QString::fromLatin1(row.caption));
-        button->setPicture(letterPicture(row));
+        button->setPicture([&row](qreal scale) { return letterPicture(row, scale); });
         const core::KeySlot& slot = core::kKeySlots[row.position - 1];
         button->setGeometry(slot.buttonLeft, slot.buttonTop - kMenuBarHeight, slot.buttonWidth,
                             core::kLetterButtonHeight);
@@ -156,7 +158,7 @@ void TForm1::buildControls(QWidget* client) {
     BitBtn29 = new platform::BitBtn(client);
     BitBtn29->setObjectName("BitBtn29");
     BitBtn29->setAccessibleName(QStringLiteral("lecture read"));
-    BitBtn29->setPicture(readPicture());
+    BitBtn29->setPicture([](qreal scale) { return readPicture(scale); });
     BitBtn29->setGeometry(496, 160 - kMenuBarHeight, 235, 57);
     connect(BitBtn29, &QAbstractButton::clicked, this,
             [this] { platform::whenSoundIdle(this, [this] { BitBtn29Click(); }); });
@@ -172,8 +174,20 @@ void TForm1::BitBtn29Click() {
         return;
     Me->selectAll();
     const std::string bytes = Me->bytes();
-    core::readText(bytes,
-                   [](const char* recording) { PlaySoundA(recording, nullptr, SND_FILENAME); });
+    // A close asked for meanwhile ends the reading after the recording that
+    // is playing, and the window closes before the input held back with it:
+    // a long text would otherwise keep the window open for minutes.
+    platform::HeldInput input(this);
+    {
+        platform::SoundSeries reading;
+        core::readText(
+            bytes, [](const char* recording) { PlaySoundA(recording, nullptr, SND_FILENAME); },
+            [this, &input] { return m_closeAsked || input.closeRequested(); });
+    }
+    if (m_closeAsked || input.closeRequested())
+        close();
+    else
+        input.giveBack();
 }
 
 void TForm1::HelpOnHelp1Execute() {
@@ -235,12 +249,20 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    // A close asked for while a sound plays waits, like every other input,
-    // until the sound has ended.
+    // A close asked for while a sound plays waits until that sound has ended,
+    // but not for anything after it: a reading stops there (BitBtn29Click),
+    // and one started by a click held meanwhile plays nothing.
     if (platform::soundPlaying()) {
         e->ignore();
-        platform::whenSoundIdle(this, [this] { close(); });
+        if (!m_closeAsked) {
+            m_closeAsked = true;
+            platform::whenSoundIdle(this, [this] {
+                if (m_closeAsked) // not closed already by the reading
+                    close();
+            });
+        }
         return;
     }
+    m_closeAsked = false;
     QMainWindow::closeEvent(e);
 }

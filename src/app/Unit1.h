@@ -61,6 +61,7 @@ private:
     void recentreIfFramed();
     void watchForFrame(int checks);
 
+    bool m_closeAsked = false; // a close waits for the sound that is playing
     bool m_shown = false;
     bool m_watching = false;
     QSize m_centredEdges; // what the frame added to the size when last centred

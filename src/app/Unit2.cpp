@@ -102,7 +102,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     Memo1 = makeTextBox(this, "Memo1", QRect(32, 48, 345, 193), kEnglish);
+    Memo1->setAccessibleName(QStringLiteral("English"));
     Memo2 = makeTextBox(this, "Memo2", QRect(392, 48, 321, 193), kFrench);
+    Memo2->setAccessibleName(QStringLiteral("Français"));
 
     setTabOrder(Button1, Memo1);
     setTabOrder(Memo1, Memo2);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 namespace core {
@@ -57,6 +58,14 @@ inline constexpr std::array<ActionDef, 8> kActions = {{
     // Stored disabled; the first refresh, when ABOUT opens, enables it.
     {"HelpOnHelp1", Command::About, "About", kNoShortcut, "Help", "Help on help", false},
 }};
+
+// The action of `command`: every command has exactly one.
+constexpr const ActionDef& actionOf(Command command) {
+    for (const ActionDef& def : kActions)
+        if (def.command == command)
+            return def;
+    throw std::logic_error("no action for this command"); // a compile error when constant
+}
 
 // What the enabling rule needs to know of an edit control.
 class EditControl {

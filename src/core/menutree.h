@@ -1,7 +1,7 @@
 #pragma once
 
 // The menu bar's three menus as the action manager describes them. An item
-// names its action by index into kActions and may carry a caption of its own.
+// names its action by its command and may carry a caption of its own.
 
 #include "commands.h"
 
@@ -12,7 +12,7 @@
 namespace core {
 
 struct MenuItemDef {
-    std::size_t action;       // index into kActions
+    Command command;
     std::string_view caption; // empty: the action's caption
 };
 
@@ -21,16 +21,16 @@ struct TopItemDef {
     std::span<const MenuItemDef> items;
 };
 
-inline constexpr std::array<MenuItemDef, 1> kFileItems = {{{0, "خروج &exit"}}};
+inline constexpr std::array<MenuItemDef, 1> kFileItems = {{{Command::Exit, "خروج &exit"}}};
 inline constexpr std::array<MenuItemDef, 6> kEditionItems = {{
-    {1, {}},
-    {2, {}},
-    {3, {}},
-    {4, {}},
-    {5, {}},
-    {6, {}},
+    {Command::Cut, {}},
+    {Command::Copy, {}},
+    {Command::Paste, {}},
+    {Command::SelectAll, {}},
+    {Command::Undo, {}},
+    {Command::Delete, {}},
 }};
-inline constexpr std::array<MenuItemDef, 1> kAboutItems = {{{7, "About  qirazo"}}};
+inline constexpr std::array<MenuItemDef, 1> kAboutItems = {{{Command::About, "About  qirazo"}}};
 
 // In item order; the bar lays them out from its right edge. ABOUT has no
 // access key: A is left free.
@@ -42,7 +42,7 @@ inline constexpr std::array<TopItemDef, 3> kMenuTree = {{
 
 // The caption an item shows: its own, else its action's.
 constexpr std::string_view itemCaption(const MenuItemDef& item) {
-    return item.caption.empty() ? kActions[item.action].caption : item.caption;
+    return item.caption.empty() ? actionOf(item.command).caption : item.caption;
 }
 
 // The access key of a caption (upper case), or 0 when it has none.

@@ -1,6 +1,7 @@
 #include "actionmanager.h"
 
 #include "actiontarget.h"
+#include "keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +17,13 @@ ActionManager::ActionManager(QWidget* mainWindow) : QObject(mainWindow), m_mainW
 
 ActionManager::~ActionManager() {
     qApp->removeEventFilter(this);
+}
+
+Action* ActionManager::action(core::Command command) const {
+    for (Action* a : m_actions)
+        if (a->command() == command)
+            return a;
+    return nullptr;
 }
 
 Action* ActionManager::findByShortcut(std::uint16_t shortcut) const {

@@ -25,7 +25,8 @@ public:
     ~ActionManager() override;
 
     const std::vector<Action*>& actions() const { return m_actions; }
-    Action* action(std::size_t index) const { return m_actions.at(index); }
+    // The action of `command`.
+    Action* action(core::Command command) const;
     QWidget* mainWindow() const { return m_mainWindow; }
 
     // The first action whose shortcut is `shortcut`, or nullptr.

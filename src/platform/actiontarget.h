@@ -1,13 +1,11 @@
 #pragma once
 
-// How a command finds what it works on, and how a key becomes a shortcut
-// number.
+// How a command finds what it works on.
 
 #include "commands.h"
 
 #include <cstdint>
 
-class QKeyEvent;
 class QWidget;
 
 namespace platform {
@@ -38,8 +36,5 @@ bool clipboardHasText();
 // window itself. A key that this widget passes on and ignores travels on to
 // its parents, and filters watching the whole program must not act twice.
 QWidget* firstReceiver(QWidget* window);
-
-// The shortcut number of a key press, or 0 for a key no shortcut can name.
-std::uint16_t shortcutOf(const QKeyEvent& event);
 
 } // namespace platform

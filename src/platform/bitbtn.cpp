@@ -1,5 +1,6 @@
 #include "bitbtn.h"
 
+#include "picturescales.h"
 #include "placement.h"
 
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -15,6 +17,19 @@ BitBtn::BitBtn(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void BitBtn::setPicture(const QImage& picture) {
+    setPicture([picture](qreal) { return picture; });
+}
+
+void BitBtn::setPicture(PictureSource source) {
+    m_source = std::move(source);
+    readPicture(devicePixelRatioF());
+    update();
+}
+
+void BitBtn::readPicture(qreal screenScale) {
+    m_pictureScale = screenScale;
+    const QImage picture = m_source ? m_source(screenScale) : QImage();
+    m_pictureSize = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
     // Keyed out in the image itself, in the format the screen draws from:
     // a pixmap mask would cost a bitmap and two more conversions per button.
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -27,17 +42,22 @@ void BitBtn::setPicture(const QImage& picture) {
         }
     }
     m_picture = QPixmap::fromImage(std::move(keyed));
-    update();
+    // A picture drawn for this screen's scale (or the nearest drawn) goes
+    // one picture pixel on one screen pixel; any other is left to the
+    // painter to scale.
+    m_onScreenPixels = qRound(picture.devicePixelRatio() * 100) ==
+                       core::pictureScaleFor(qRound(screenScale * 100));
+    m_picture.setDevicePixelRatio(m_onScreenPixels ? screenScale : picture.devicePixelRatio());
 }
 
 QPoint BitBtn::pictureOrigin() const {
-    const auto o = core::pictureOffset(width(), height(), m_picture.width(), m_picture.height(),
-                                       isDown(), m_visualStyles);
+    const auto o = core::pictureOffset(width(), height(), m_pictureSize.width(),
+                                       m_pictureSize.height(), isDown(), m_visualStyles);
     return {o.x, o.y};
 }
 
 QSize BitBtn::sizeHint() const {
-    return m_picture.size() + QSize(16, 9);
+    return m_pictureSize + QSize(16, 9);
 }
 
 void BitBtn::paintEvent(QPaintEvent*) {
@@ -49,8 +69,11 @@ void BitBtn::paintEvent(QPaintEvent*) {
     else
         opt.state |= QStyle::State_Raised;
     p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    // The screen's scale changes when the window moves to another screen.
+    if (m_source && devicePixelRatioF() != m_pictureScale)
+        readPicture(devicePixelRatioF());
     if (!m_picture.isNull())
-        p.drawPixmap(pictureOrigin(), m_picture);
+        drawPicture(p);
     if (hasFocus()) {
         // A dotted rectangle inside the face, whatever the style draws for
         // focus: it must be plain to see which button Space will press.
@@ -59,6 +82,23 @@ void BitBtn::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(3, 3, -4, -4));
     }
+}
+
+void BitBtn::drawPicture(QPainter& p) const {
+    const QTransform toScreen = p.deviceTransform();
+    if (!m_onScreenPixels || toScreen.type() <= QTransform::TxTranslate) {
+        p.drawPixmap(pictureOrigin(), m_picture);
+        return;
+    }
+    // On a scaled screen the picture's corner would fall between screen
+    // pixels, and the painter would cut or stretch rows and columns to meet
+    // it. So the corner is moved to the nearest screen pixel, and a picture
+    // drawn for a scale near the screen's is centred where the picture goes.
+    const QSizeF room = QSizeF(m_pictureSize) * m_pictureScale - QSizeF(m_picture.size());
+    const QPointF corner =
+        toScreen.map(QPointF(pictureOrigin())) + QPointF(room.width() / 2, room.height() / 2);
+    const QPointF onPixel(std::round(corner.x()), std::round(corner.y()));
+    p.drawPixmap(toScreen.inverted().map(onPixel), m_picture);
 }
 
 void BitBtn::keyPressEvent(QKeyEvent* e) {

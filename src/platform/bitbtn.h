@@ -3,18 +3,31 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <functional>
+
+class QPainter;
+
 namespace platform {
 
 // A push button that shows one picture and no text. The picture's
 // bottom-left pixel names its transparent colour, so the drawing stands on
-// the button face.
+// the button face. On a scaled screen it shows a picture drawn for that
+// scale, pixel for pixel on the screen's own pixels.
 class BitBtn : public QAbstractButton {
     Q_OBJECT
 public:
+    // The picture drawn for a screen scale (its device pixel ratio the scale
+    // it was drawn for, one of core::kPictureScales, the nearest to the
+    // screen's), read when the button first needs it at that scale.
+    using PictureSource = std::function<QImage(qreal screenScale)>;
+
     explicit BitBtn(QWidget* parent = nullptr);
 
+    void setPicture(PictureSource source);
+    // One picture for every scale.
     void setPicture(const QImage& picture);
-    QSize pictureSize() const { return m_picture.size(); }
+    // In the window's coordinates.
+    QSize pictureSize() const { return m_pictureSize; }
 
     // Where the picture's top-left corner is drawn, from the button's corner.
     QPoint pictureOrigin() const;
@@ -30,7 +43,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void readPicture(qreal screenScale);
+    void drawPicture(QPainter& p) const;
+
+    PictureSource m_source;
     QPixmap m_picture;
+    QSize m_pictureSize;
+    qreal m_pictureScale = 0;     // the screen scale m_picture was read for
+    bool m_onScreenPixels = true; // drawn for that scale: shown pixel for pixel
     bool m_visualStyles = true;
 };
 

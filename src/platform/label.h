@@ -26,6 +26,7 @@ protected:
 
 private:
     void adjustToCaption();
+    int fallbackDescent(const QString& text) const;
     QString m_caption;
 };
 

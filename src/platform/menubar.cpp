@@ -1,5 +1,6 @@
 #include "menubar.h"
 
+#include "accessible.h"
 #include "action.h"
 #include "actionmanager.h"
 #include "eventsound.h"
@@ -30,7 +31,9 @@ MenuBar::MenuBar(ActionManager* manager, std::span<const core::TopItemDef> tree,
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
     m_items.reserve(tree.size());
     for (const core::TopItemDef& def : tree) {
-        m_items.push_back({fromView(def.caption), core::accessKey(def.caption), nullptr, {}, {}});
+        const QString caption = fromView(def.caption);
+        m_items.push_back(
+            {caption, core::accessKey(def.caption), nullptr, new QAction(caption, this), {}, {}});
         buildMenu(static_cast<int>(m_items.size()) - 1, def, manager);
     }
     layoutItems();
@@ -54,7 +57,7 @@ void MenuBar::buildMenu(int index, const core::TopItemDef& def, ActionManager* m
     // The items read left to right, under a bar that lays out from the right.
     menu->setLayoutDirection(Qt::LeftToRight);
     for (const core::MenuItemDef& d : def.items) {
-        Action* action = manager->action(d.action);
+        Action* action = manager->action(d.command);
         QString text = fromView(core::itemCaption(d));
         // The shortcut is shown, not registered: the action manager takes
         // the keys.
@@ -63,7 +66,10 @@ void MenuBar::buildMenu(int index, const core::TopItemDef& def, ActionManager* m
             text += u'\t' + QString::fromStdString(shortcut);
         QAction* client = menu->addAction(text);
         client->setEnabled(action->isEnabled());
-        connect(action, &Action::enabledChanged, client, &QAction::setEnabled);
+        connect(action, &Action::enabledChanged, client, [client](bool enabled) {
+            client->setEnabled(enabled);
+            announceEnabledChange(client);
+        });
         connect(client, &QAction::triggered, this, [this, action] { choose(action); });
         item.entries.push_back({action, client, core::accessKey(core::itemCaption(d))});
     }
@@ -73,6 +79,23 @@ void MenuBar::buildMenu(int index, const core::TopItemDef& def, ActionManager* m
     });
     connect(menu, &QMenu::aboutToHide, this, [this, menu] { menuHidden(menu); });
     item.menu = menu;
+}
+
+int MenuBar::entryCount(int index) const {
+    return static_cast<int>(m_items.at(static_cast<std::size_t>(index)).entries.size());
+}
+
+QAction* MenuBar::entry(int index, int entry) const {
+    return m_items.at(static_cast<std::size_t>(index))
+        .entries.at(static_cast<std::size_t>(entry))
+        .client;
+}
+
+void MenuBar::activate(int index, int entry) {
+    const Entry& e =
+        m_items.at(static_cast<std::size_t>(index)).entries.at(static_cast<std::size_t>(entry));
+    if (e.client->isEnabled())
+        choose(e.action);
 }
 
 void MenuBar::layoutItems() {
@@ -143,19 +166,14 @@ void MenuBar::openMenu(int index, bool fromKeyboard) {
     // its focused control: that is what the edit commands work on.
     if (!window()->isActiveWindow())
         window()->activateWindow();
-    if (m_open) {
-        m_switching = true;
-        m_open->hide();
-        m_switching = false;
-    }
-    m_keyboardMode = m_keyboardMode || fromKeyboard;
+    const bool keyboard = keyboardMode() || fromKeyboard;
+    dropOpenMenu();
     m_current = index;
     m_hot = -1;
-    setCues(m_keyboardMode);
-    menu->setProperty(kShowCuesProperty, m_cues);
+    menu->setProperty(kShowCuesProperty, keyboard);
     menu->setAttribute(Qt::WA_NoMouseReplay, false);
     m_open = menu;
-    update();
+    setMode(keyboard ? Mode::KeyboardMenuOpen : Mode::MenuOpen);
     menu->popup(dropDownOrigin(index, menu->sizeHint()));
     if (fromKeyboard && !menu->actions().isEmpty())
         menu->setActiveAction(menu->actions().constFirst());
@@ -180,31 +198,40 @@ void MenuBar::choose(Action* action) {
     action->execute();
 }
 
+void MenuBar::dropOpenMenu() {
+    if (QMenu* menu = m_open) {
+        m_open = nullptr;
+        menu->hide();
+    }
+}
+
 void MenuBar::menuHidden(QMenu* menu) {
+    // The drop-down closed by itself: chosen from, or clicked away.
     if (menu != m_open)
         return;
     m_open = nullptr;
-    if (m_switching)
-        return;
-    if (m_steppingBack)
-        setKeyboardMode(true, m_current);
-    else
-        setKeyboardMode(false);
+    setKeyboardMode(false);
 }
 
 void MenuBar::setKeyboardMode(bool on, int current) {
-    m_keyboardMode = on;
     m_current = on ? current : -1;
-    m_altArmed = false;
-    setCues(on);
+    setMode(on ? Mode::Keyboard : Mode::Idle);
+}
+
+void MenuBar::setMode(Mode mode) {
+    m_mode = mode;
     update();
 }
 
-void MenuBar::setCues(bool on) {
-    if (m_cues == on)
-        return;
-    m_cues = on;
-    update();
+void MenuBar::armAlt(bool armed) {
+    if (armed && m_mode == Mode::Idle)
+        setMode(Mode::AltDown);
+    else if (armed && m_mode == Mode::Keyboard)
+        setMode(Mode::KeyboardAltDown);
+    else if (!armed && m_mode == Mode::AltDown)
+        setMode(Mode::Idle);
+    else if (!armed && m_mode == Mode::KeyboardAltDown)
+        setMode(Mode::Keyboard);
 }
 
 void MenuBar::paintEvent(QPaintEvent*) {
@@ -215,9 +242,10 @@ void MenuBar::paintEvent(QPaintEvent*) {
         BarItemLook look = BarItemLook::Normal;
         if (m_open && m_items[i].menu == m_open)
             look = BarItemLook::Open;
-        else if (m_keyboardMode ? m_current == idx : (!m_open && m_hot == idx))
+        else if (keyboardMode() ? m_current == idx : (!m_open && m_hot == idx))
             look = BarItemLook::Hot;
-        MenuStyle::drawBarItem(p, m_items[i].rect, m_items[i].caption, look, m_cues, palette());
+        MenuStyle::drawBarItem(p, m_items[i].rect, m_items[i].caption, look, showsCues(),
+                               palette());
     }
 }
 

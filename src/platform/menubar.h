@@ -40,13 +40,38 @@ public:
     // The highlighted top-level item in keyboard mode (also while its
     // drop-down is open), or -1.
     int currentIndex() const { return m_current; }
-    bool keyboardMode() const { return m_keyboardMode; }
-    bool showsCues() const { return m_cues; }
+    // What the bar is doing; every key and click is read against it.
+    enum class Mode {
+        Idle,             // no item highlighted from the keyboard, no drop-down
+        AltDown,          // Alt is down alone: its release enters keyboard mode
+        Keyboard,         // an item highlighted from the keyboard
+        KeyboardAltDown,  // the same, with Alt down alone: its release leaves
+        MenuOpen,         // a drop-down opened with the mouse
+        KeyboardMenuOpen, // a drop-down opened in keyboard mode
+    };
+    Mode mode() const { return m_mode; }
+    bool keyboardMode() const {
+        return m_mode == Mode::Keyboard || m_mode == Mode::KeyboardAltDown ||
+               m_mode == Mode::KeyboardMenuOpen;
+    }
+    // The access keys are underlined exactly in keyboard mode.
+    bool showsCues() const { return keyboardMode(); }
 
     // Opens the drop-down of `index`. From the keyboard its first item is
     // highlighted and the access keys are underlined.
     void openMenu(int index, bool fromKeyboard);
     void closeMenus();
+
+    // The items of the drop-down of `index`, as they are listed. The bar's
+    // own action for a top-level item stands for it where an object is asked
+    // for (assistive technology); it is never triggered.
+    int entryCount(int index) const;
+    QAction* entry(int index, int entry) const;
+    QAction* barAction(int index) const { return m_items.at(index).barAction; }
+    // Runs the item's command as a click on it does: a disabled item does
+    // nothing, an enabled one closes the menus and runs its action, which
+    // refreshes first.
+    void activate(int index, int entry);
 
     // Where the drop-down of `index` goes: its right edge under the item's,
     // kept inside the screen's work area.
@@ -71,6 +96,7 @@ private:
         QString caption;
         char accessKey;
         QMenu* menu;
+        QAction* barAction;
         std::vector<Entry> entries;
         QRect rect;
     };
@@ -81,7 +107,12 @@ private:
     void choose(Action* action);
     void menuHidden(QMenu* menu);
     void setKeyboardMode(bool on, int current = 0);
-    void setCues(bool on);
+    void setMode(Mode mode);
+    // Alt pressed alone, or anything else after it.
+    void armAlt(bool armed);
+    bool altArmed() const { return m_mode == Mode::AltDown || m_mode == Mode::KeyboardAltDown; }
+    // Hides the open drop-down without the bar reacting to its closing.
+    void dropOpenMenu();
     int indexOfAccessKey(char key) const;
     int wrap(int index) const;
 
@@ -90,14 +121,10 @@ private:
 
     std::vector<Item> m_items;
     MenuStyle* m_style;
-    QPointer<QMenu> m_open;
-    int m_current = -1;
-    int m_hot = -1;
-    bool m_keyboardMode = false;
-    bool m_cues = false;
-    bool m_altArmed = false;
-    bool m_switching = false;    // a drop-down closes to let the next one open
-    bool m_steppingBack = false; // Esc: close the drop-down, stay on the bar
+    Mode m_mode = Mode::Idle;
+    QPointer<QMenu> m_open; // the open drop-down, while the mode says one is
+    int m_current = -1;     // the item of keyboard mode or of the open drop-down
+    int m_hot = -1;         // the item under the mouse
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include "action.h"
 #include "actiontarget.h"
+#include "keys.h"
 #include "menubar.h"
 
 #include <QApplication>
@@ -16,14 +17,6 @@ namespace {
 constexpr Qt::KeyboardModifiers kModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-// The upper-case letter or digit of a key, 0 for any other key.
-char keyChar(const QKeyEvent& k) {
-    const int key = k.key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return static_cast<char>(key);
-    return 0;
-}
-
 } // namespace
 
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
@@ -34,15 +27,10 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
 
 bool MenuBar::barKeyFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress) {
-        m_altArmed = false;
-        if (m_keyboardMode && !m_open)
-            setKeyboardMode(false);
-        return false;
-    }
-    if (type == QEvent::WindowDeactivate && watched == window()) {
-        m_altArmed = false;
-        if (m_keyboardMode && !m_open)
+    const bool clickedAway =
+        type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress;
+    if (clickedAway || (type == QEvent::WindowDeactivate && watched == window())) {
+        if (m_mode == Mode::AltDown || m_mode == Mode::Keyboard || m_mode == Mode::KeyboardAltDown)
             setKeyboardMode(false);
         return false;
     }
@@ -57,37 +45,36 @@ bool MenuBar::barKeyFilter(QObject* watched, QEvent* event) {
 
     auto* k = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & kModifiers;
-    const char letter = keyChar(*k);
+    const char letter = accessCharOf(*k);
     const int accessIndex = indexOfAccessKey(letter);
 
     if (type == QEvent::ShortcutOverride) {
         // Keep these keys from Qt's shortcut map and from the actions.
-        if (m_keyboardMode || (mods == Qt::AltModifier && accessIndex >= 0)) {
+        if (keyboardMode() || (mods == Qt::AltModifier && accessIndex >= 0)) {
             k->accept();
             return true;
         }
         return false;
     }
     if (type == QEvent::KeyRelease) {
-        if (k->key() == Qt::Key_Alt && m_altArmed && !k->isAutoRepeat()) {
+        if (k->key() == Qt::Key_Alt && altArmed() && !k->isAutoRepeat()) {
             // Alt pressed and released alone: into keyboard mode, or out.
-            const bool enter = !m_keyboardMode;
-            setKeyboardMode(enter, 0);
+            setKeyboardMode(m_mode == Mode::AltDown, 0);
             return true;
         }
         return false;
     }
     if (k->key() == Qt::Key_Alt) {
         if (!k->isAutoRepeat())
-            m_altArmed = (mods & ~Qt::AltModifier) == Qt::NoModifier;
-        return m_keyboardMode;
+            armAlt((mods & ~Qt::AltModifier) == Qt::NoModifier);
+        return keyboardMode();
     }
-    m_altArmed = false;
+    armAlt(false);
     if (mods == Qt::AltModifier && accessIndex >= 0) {
         openMenu(accessIndex, true);
         return true;
     }
-    if (!m_keyboardMode)
+    if (!keyboardMode())
         return false;
     switch (k->key()) {
     case Qt::Key_Left: // the arrows move as they point: item order runs leftwards
@@ -128,9 +115,9 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
             openMenu(wrap(m_current - 1), true);
             return true;
         case Qt::Key_Escape:
-            m_steppingBack = true;
-            menu->hide();
-            m_steppingBack = false;
+            // Back to the bar, in keyboard mode on the same item.
+            dropOpenMenu();
+            setKeyboardMode(true, m_current);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -145,7 +132,7 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
         default:
             break;
         }
-        const char letter = keyChar(*k);
+        const char letter = accessCharOf(*k);
         if (letter == 0 || (mods & Qt::ControlModifier))
             return false;
         for (const Entry& e : item.entries) {
@@ -173,9 +160,23 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
         }
         return false;
     }
-    case QEvent::MouseButtonPress: {
-        // A click on the open item closes the menu and must not reopen it.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        // A disabled item ignores the buttons as it ignores moves: the menu
+        // stays open and nothing runs. The drop-down must not see them: Qt 6.8
+        // (unlike 6.4) closes it on a press or release that comes before the
+        // mouse has moved a few pixels from where the drop-down opened, and
+        // the moves over disabled items taken above never count as moving.
+        // Kept from the drop-down, such a press starts no click there either,
+        // so a release over an enabled item after it runs nothing.
+        if (QAction* under = menu->actionAt(menu->mapFromGlobal(global));
+            under && !under->isEnabled())
+            return true;
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        // A click on the open item closes the menu and must not reopen it.
         const QPoint onBar = mapFromGlobal(global);
         if (!menu->rect().contains(menu->mapFromGlobal(global)) && rect().contains(onBar) &&
             itemAt(onBar) == m_current)

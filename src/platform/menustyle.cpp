@@ -61,9 +61,11 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
     const QRect r = item->rect;
     const QPalette& pal = item->palette;
     painter->save();
-    painter->fillRect(r, pal.color(QPalette::Base));
+    // A disabled item comes with the disabled colours, whose base is the
+    // button face; only its text is greyed, its ground stays the window's.
+    painter->fillRect(r, pal.color(QPalette::Active, QPalette::Base));
     painter->fillRect(QRect(r.left(), r.top(), kXpStripWidth, r.height()),
-                      pal.color(QPalette::Button));
+                      pal.color(QPalette::Active, QPalette::Button));
     const bool enabled = item->state & State_Enabled;
     if (item->state & State_Selected)
         fillFramed(*painter, r, QColor(kXpHighlight), QColor(kXpHighlightFrame));

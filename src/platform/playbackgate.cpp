@@ -26,6 +26,7 @@ constexpr std::chrono::milliseconds kWatchInterval{50};
 
 core::SoundBackend* g_backend = nullptr;
 bool g_playing = false;
+int g_series = 0; // SoundSeries alive
 
 struct Held {
     QPointer<QObject> context;
@@ -55,7 +56,7 @@ void scheduleRelease() {
         t->setSingleShot(true);
         t->setInterval(kReleaseAfterMs);
         QObject::connect(t, &QTimer::timeout, [] {
-            if (!g_playing)
+            if (!soundPlaying())
                 backend().release();
         });
         return t;
@@ -197,11 +198,20 @@ bool playSound(const char* name) {
 }
 
 bool soundPlaying() {
-    return g_playing;
+    return g_playing || g_series > 0;
+}
+
+SoundSeries::SoundSeries() {
+    ++g_series;
+}
+
+SoundSeries::~SoundSeries() {
+    --g_series;
+    runHeld();
 }
 
 void whenSoundIdle(QObject* context, std::function<void()> action) {
-    if (!g_playing) {
+    if (!soundPlaying()) {
         action();
         return;
     }

@@ -19,8 +19,20 @@ namespace platform {
 // output, the output went away, or another sound is playing).
 bool playSound(const char* name);
 
-// True while a sound is being played and waited for.
+// True while a sound is being played and waited for, or a series of sounds
+// (SoundSeries) is in progress.
 bool soundPlaying();
+
+// For as long as it lives the sounds played are one series (a reading): the
+// moments between them count as playing, so nothing held for the sound runs
+// there.
+class SoundSeries {
+public:
+    SoundSeries();
+    ~SoundSeries();
+    SoundSeries(const SoundSeries&) = delete;
+    SoundSeries& operator=(const SoundSeries&) = delete;
+};
 
 // Runs `action` once no sound is playing: at once when idle, otherwise from
 // the event loop after the current sound (in a reading: after the whole

@@ -132,8 +132,6 @@ private slots:
                 // Reaches the handlers while أ plays: both must wait.
                 form->LetterButtons[1]->click();
                 form->BitBtn29->click();
-                form->close();
-                QVERIFY(form->isVisible());
             }
         };
         press(1);
@@ -141,7 +139,25 @@ private slots:
         QCOMPARE(player->played, (std::vector<std::string>{"a.wav", "b.wav", "a.wav", "b.wav"}));
         // ب went in only after أ had been heard; the reading saw both.
         QCOMPARE(textAtPlay[1], QStringLiteral("\u0623\u0628"));
+        QVERIFY(form->isVisible());
+    }
+
+    void aCloseDuringALetterWaitsForItAndEndsAReadingHeldMeanwhile() {
+        player->onPlay = [&](const char* name) {
+            if (std::string(name) == "a.wav" && player->played.size() == 1) {
+                form->LetterButtons[1]->click();
+                form->BitBtn29->click();
+                form->close();
+                QVERIFY(form->isVisible());
+            }
+        };
+        press(1);
         QTRY_VERIFY(!form->isVisible());
+        // The held click on ب still counted; the reading it was followed by
+        // was handled (it selected the text) but played nothing.
+        QCOMPARE(player->played, (std::vector<std::string>{"a.wav", "b.wav"}));
+        QCOMPARE(form->Me->text(), QStringLiteral("\u0623\u0628"));
+        QCOMPARE(form->Me->selLength(), 2);
     }
 
     void aMissingRecordingStillEntersTheLetter() {

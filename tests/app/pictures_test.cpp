@@ -1,35 +1,68 @@
 // The picture buttons show their drawing on the button face: white parts of
-// a picture are transparent.
+// a picture are transparent. Run at screen scales 1.25, 1.5 and 2 as well
+// (QT_SCALE_FACTOR): there each button must show the drawing made for that
+// scale, one picture pixel on one screen pixel.
 
 #include "Unit1.h"
 #include "bitbtn.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "picturescales.h"
 
 #include <QtTest>
+
+#include <optional>
 
 class PicturesTest : public QObject {
     Q_OBJECT
 
-    // Every pixel of the picture at `origin` in the grabbed button shows the
-    // face where the picture is white and black where it is black.
+    // The first pixel where the picture at `origin` in `shot` differs from
+    // the face where the picture is white and from black where it is black.
+    static std::optional<QPoint> firstMismatch(const QImage& shot, const QImage& face,
+                                               const QImage& picture, QPoint origin) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QPoint at = origin + QPoint(x, y);
+                const QRgb want =
+                    picture.pixel(x, y) == qRgb(255, 255, 255) ? face.pixel(at) : qRgb(0, 0, 0);
+                if (!shot.rect().contains(at) || shot.pixel(at) != want)
+                    return at;
+            }
+        return std::nullopt;
+    }
+
+    // Every pixel of the picture shows in the grabbed button at `origin`:
+    // there exactly at scale 1; on a scaled screen, where the corner is moved
+    // to the nearest screen pixel, within a pixel of it.
     static void checkOnFace(platform::BitBtn* button, const QImage& picture, QPoint origin) {
+        const qreal scale = button->devicePixelRatioF();
         const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage face = [&] {
             platform::BitBtn blank;
             blank.resize(button->size());
             return blank.grab().toImage().convertToFormat(QImage::Format_RGB32);
         }();
-        int black = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QPoint at = origin + QPoint(x, y);
-                const QRgb want =
-                    picture.pixel(x, y) == qRgb(255, 255, 255) ? face.pixel(at) : qRgb(0, 0, 0);
-                black += qGray(want) == 0;
-                QCOMPARE(QColor(shot.pixel(at)), QColor(want));
+        QCOMPARE(shot.size(), (QSizeF(button->size()) * scale).toSize());
+        const QImage drawn = picture.convertToFormat(QImage::Format_RGB32);
+        QVERIFY(drawn.size() != QSize());
+        const QPoint corner = (QPointF(origin) * scale).toPoint();
+        const int slack = scale == 1 ? 0 : 1;
+        std::optional<QPoint> miss;
+        for (int dy = -slack; dy <= slack; ++dy)
+            for (int dx = -slack; dx <= slack; ++dx) {
+                miss = firstMismatch(shot, face, drawn, corner + QPoint(dx, dy));
+                if (!miss)
+                    return;
             }
-        QVERIFY(black > 0);
+        QFAIL(qPrintable(QStringLiteral("the %1x%2 picture is not shown pixel for pixel near "
+                                        "%3,%4 (at scale %5); first difference at %6,%7")
+                             .arg(drawn.width())
+                             .arg(drawn.height())
+                             .arg(corner.x())
+                             .arg(corner.y())
+                             .arg(scale)
+                             .arg(miss->x())
+                             .arg(miss->y())));
     }
 
 private slots:
@@ -37,20 +70,53 @@ private slots:
 
     void picturesStandOnTheFaceAtTheirPlace() {
         TForm1 form;
+        const qreal scale = form.devicePixelRatioF();
         struct Case {
             platform::BitBtn* button;
             QImage picture;
             QPoint origin;
         } cases[] = {
-            {form.LetterButtons[0], letterPicture(core::kLetters[0]), {8, 5}},
-            {form.LetterButtons[27], letterPicture(core::kLetters[27]), {8, 3}},
-            {form.LetterButtons[17], letterPicture(core::kLetters[17]), {4, 5}},
-            {form.BitBtn29, readPicture(), {13, 7}},
+            {form.LetterButtons[0], letterPicture(core::kLetters[0], scale), {8, 5}},
+            {form.LetterButtons[27], letterPicture(core::kLetters[27], scale), {8, 3}},
+            {form.LetterButtons[17], letterPicture(core::kLetters[17], scale), {4, 5}},
+            {form.LetterButtons[10], letterPicture(core::kLetters[10], scale), {7, 5}},
+            {form.BitBtn29, readPicture(scale), {13, 7}},
         };
         for (const Case& c : cases) {
             QCOMPARE(c.button->pictureOrigin(), c.origin);
             QVERIFY(!c.picture.isNull());
-            checkOnFace(c.button, c.picture.convertToFormat(QImage::Format_RGB32), c.origin);
+            checkOnFace(c.button, c.picture, c.origin);
+        }
+    }
+
+    // Each scale's drawing is the 96-dpi picture's size at that scale, in the
+    // same two colours, and the button keeps its size in window coordinates.
+    void everyScaleHasItsDrawing() {
+        for (int percent : core::kPictureScales) {
+            const qreal s = percent / 100.0;
+            for (const core::Letter& row : core::kLetters) {
+                const QImage base = letterPicture(row);
+                const QImage drawn = letterPicture(row, s);
+                QCOMPARE(drawn.size(), QSize(core::scaledPictureSize(base.width(), percent),
+                                             core::scaledPictureSize(base.height(), percent)));
+                QCOMPARE(drawn.devicePixelRatio(), s);
+                const QImage rgb = drawn.convertToFormat(QImage::Format_RGB32);
+                QSet<QRgb> colours;
+                for (int y = 0; y < rgb.height(); ++y)
+                    for (int x = 0; x < rgb.width(); ++x)
+                        colours.insert(rgb.pixel(x, y) & 0xFFFFFF);
+                QCOMPARE(colours, (QSet<QRgb>{0x000000, 0xFFFFFF}));
+                QCOMPARE(rgb.pixel(0, rgb.height() - 1) & 0xFFFFFF, QRgb(0xFFFFFF));
+            }
+            QCOMPARE(readPicture(s).size(), QSize(core::scaledPictureSize(210, percent),
+                                                  core::scaledPictureSize(43, percent)));
+        }
+        QCOMPARE(programIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        for (int percent : core::kPictureScales) {
+            const int side = core::scaledPictureSize(32, percent);
+            const QList<QSize> sizes = programIcon(percent / 100.0).availableSizes();
+            QVERIFY2(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(side, side)),
+                     qPrintable(QString::number(side)));
         }
     }
 

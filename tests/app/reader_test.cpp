@@ -69,6 +69,22 @@ private slots:
         QCOMPARE(player->played, (Names{"a.wav", "m.wav", "l.wav"}));
     }
 
+    void aCloseDuringTheReadingEndsItAfterThePlayingRecording() {
+        form->Me->setPlainText(QStringLiteral("\u0623\u0628\u062C\u062F"));
+        player->onPlay = [&](const char*) {
+            if (player->played.size() == 2) {
+                // From the window manager while ب plays: it waits for ب only.
+                form->close();
+                form->close();
+                QVERIFY(form->isVisible());
+            }
+        };
+        read();
+        QCOMPARE(player->played, (Names{"a.wav", "b.wav"}));
+        QTRY_VERIFY(!form->isVisible());
+        QCOMPARE(player->played.size(), size_t(2));
+    }
+
     void typedLinesReadAcrossTheBreak() {
         form->Me->setFocus();
         type(form->Me, QStringLiteral("\u0628\u0627\u0628"));

@@ -4,6 +4,7 @@
 #include "action.h"
 #include "memo.h"
 #include "menubar.h"
+#include "menustyle.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -22,7 +23,18 @@ protected:
             out << a->text();
         return out;
     }
-    void click(int i) { QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->itemRect(i).center()); }
+    // The pointer is brought onto the item first, as a hand brings it: the
+    // toolkit measures how far the mouse has moved from where it was when a
+    // drop-down opened, and Qt 6.8 takes a mouse that has not moved for one
+    // whose clicks must not choose anything. The offscreen platform then
+    // activates the drop-down's window through the event queue; that is done
+    // while it is open, or it would take the activation from the main window
+    // once the drop-down has closed.
+    void click(int i) {
+        QTest::mouseMove(bar(), bar()->itemRect(i).center());
+        QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->itemRect(i).center());
+        QCoreApplication::processEvents();
+    }
     QRect entryRect(int menuIndex, int entry) const {
         return menu(menuIndex)->actionGeometry(menu(menuIndex)->actions().at(entry));
     }
@@ -130,6 +142,81 @@ TEST_F(Menus, DisabledItemsIgnoreTheMouse) {
     EXPECT_EQ(menuSounds(), (std::vector<std::string>{"menu-popup", "menu-click"}));
 }
 
+TEST_F(Menus, DropDownBodyIsWindowColourBehindEveryItem) {
+    // Nothing to cut, copy or delete: disabled items below enabled ones.
+    typeInto(Form1->Me, "abc");
+    click(1);
+    QMenu* m = menu(1);
+    ASSERT_FALSE(m->actions().at(0)->isEnabled());
+    ASSERT_TRUE(m->actions().at(3)->isEnabled());
+    const QImage shot = m->grab().toImage();
+    const QColor window = m->palette().color(QPalette::Active, QPalette::Base);
+    const QColor face = m->palette().color(QPalette::Active, QPalette::Button);
+    ASSERT_NE(window, face);
+    for (int i : {1, 3, 5}) { // Copy and Delete disabled, Select All enabled
+        const QRect r = entryRect(1, i);
+        // Right of the text, left of the shortcut: ground only.
+        EXPECT_EQ(shot.pixelColor(r.left() + platform::kXpStripWidth + 2, r.top() + 1), window)
+            << "item " << i;
+        EXPECT_EQ(shot.pixelColor(r.right() - 3, r.bottom() - 1), window) << "item " << i;
+        EXPECT_EQ(shot.pixelColor(r.left() + platform::kXpStripWidth - 2, r.center().y()), face)
+            << "item " << i;
+    }
+}
+
+// A button that comes up over a disabled item leaves the menu open and runs
+// nothing, wherever it went down. Opened from the keyboard, the drop-down
+// appears under a resting pointer; a release where the drop-down opened is
+// then one that Qt 6.8 takes to come from a mouse that never moved, which it
+// answers by closing the drop-down.
+TEST_F(Menus, AReleaseOverADisabledItemAfterAPressElsewhere) {
+    struct Case {
+        const char* name;
+        bool fromTheKeyboard; // else pressed on the bar item and dragged down
+        int pressedEntry;     // -1: the bar item
+        int releasedEntry;
+    };
+    const Case cases[] = {
+        {"pressed on the bar item, released over Cut", false, -1, 0},
+        {"pressed on Undo, released over Delete", true, 4, 5},
+        {"pressed and released over Delete", true, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1->Me->setText("");
+        typeInto(Form1->Me, "abc");
+        // Where the released entry stands while the drop-down is open.
+        click(1);
+        const QPoint released = menu(1)->mapToGlobal(entryRect(1, c.releasedEntry).center());
+        menu(1)->hide();
+        QTest::qWait(20);
+        menuSounds().clear();
+        if (c.fromTheKeyboard) {
+            QTest::mouseMove(Form1, Form1->mapFromGlobal(released));
+            press(Qt::Key_E, Qt::AltModifier);
+        } else {
+            const QPoint onItem = bar()->itemRect(1).center();
+            QTest::mouseMove(bar(), onItem);
+            QTest::mousePress(bar(), Qt::LeftButton, {}, onItem);
+        }
+        QMenu* m = menu(1);
+        ASSERT_TRUE(m->isVisible());
+        ASSERT_FALSE(m->actions().at(c.releasedEntry)->isEnabled());
+        if (c.pressedEntry >= 0) {
+            QTest::mousePress(m, Qt::LeftButton, {}, entryRect(1, c.pressedEntry).center());
+            ASSERT_TRUE(m->isVisible());
+        }
+        QTest::mouseMove(m, m->mapFromGlobal(released));
+        QTest::mouseRelease(m, Qt::LeftButton, {}, m->mapFromGlobal(released));
+        EXPECT_TRUE(m->isVisible()) << "a release over a disabled item closed the menu";
+        EXPECT_EQ(Form1->Me->text(), "abc");
+        EXPECT_EQ(Form1->Me->selLength(), 0);
+        EXPECT_EQ(menuSounds(), std::vector<std::string>{"menu-popup"});
+        m->hide();
+        QTest::qWait(20);
+    }
+}
+
 TEST_F(Menus, MovingOntoAnotherItemSwitchesMenus) {
     click(0);
     ASSERT_TRUE(menu(0)->isVisible());
@@ -186,6 +273,46 @@ TEST_F(Menus, AltAloneEntersKeyboardModeOnFile) {
     EXPECT_EQ(Form1->Me->text(), "x");
 }
 
+TEST_F(Menus, ModeFollowsAltTheMenusAndEsc) {
+    using Mode = platform::MenuBar::Mode;
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(bar()->mode(), Mode::AltDown);
+    QTest::keyRelease(f, Qt::Key_Alt);
+    EXPECT_EQ(bar()->mode(), Mode::Keyboard);
+    QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(bar()->mode(), Mode::KeyboardAltDown);
+    QTest::keyRelease(f, Qt::Key_Alt);
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    // Alt with another key is no Alt alone.
+    QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(f, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyRelease(f, Qt::Key_Alt);
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    // Opened from keyboard mode; Esc steps back onto the same item, then out.
+    tapAlt();
+    press(Qt::Key_Left);
+    press(Qt::Key_Down);
+    EXPECT_EQ(bar()->mode(), Mode::KeyboardMenuOpen);
+    EXPECT_EQ(bar()->openIndex(), 1);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(bar()->mode(), Mode::Keyboard);
+    EXPECT_EQ(bar()->currentIndex(), 1);
+    EXPECT_FALSE(menu(1)->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    // Opened with the mouse; an arrow to the next menu is keyboard work.
+    click(2);
+    EXPECT_EQ(bar()->mode(), Mode::MenuOpen);
+    press(Qt::Key_Right);
+    EXPECT_EQ(bar()->mode(), Mode::KeyboardMenuOpen);
+    EXPECT_EQ(bar()->openIndex(), 1);
+    bar()->closeMenus();
+    EXPECT_EQ(bar()->mode(), Mode::Idle);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Me);
+}
+
 TEST_F(Menus, AltWithAccessKeys) {
     press(Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(menu(0)->isVisible());
@@ -213,6 +340,24 @@ TEST_F(Menus, AccessKeysInsideADropDown) {
     EXPECT_FALSE(menu(1)->isVisible());
     EXPECT_EQ(clipboardText(), "abc");
     EXPECT_EQ(menuSounds(), (std::vector<std::string>{"menu-popup", "menu-click"}));
+}
+
+TEST_F(Menus, KeysOfAnArabicLayoutAreTheLettersAtTheirPlace) {
+    // Qt gives the Arabic letter of the key, with Alt too; the access key is
+    // the Latin letter at that key's place.
+    typeInto(Form1->Me, "abc");
+    auto arabic = [](char16_t letter, quint32 keycode, Qt::KeyboardModifiers mods) {
+        QKeyEvent down(QEvent::KeyPress, letter, mods, keycode, 0, 0, QString(QChar(letter)));
+        QWidget* target = QApplication::activePopupWidget();
+        QApplication::sendEvent(target ? target : QApplication::focusWidget(), &down);
+    };
+    arabic(u'\u062B', 26, Qt::AltModifier); // Alt + the E key
+    ASSERT_TRUE(menu(1)->isVisible());
+    arabic(u'\u0634', 38, Qt::NoModifier); // the A key: Select All
+    EXPECT_FALSE(menu(1)->isVisible());
+    EXPECT_EQ(Form1->Me->selLength(), 3);
+    arabic(u'\u0628', 41, Qt::AltModifier); // Alt + the F key
+    EXPECT_TRUE(menu(0)->isVisible());
 }
 
 TEST_F(Menus, ADisabledItemChosenByKeyRunsNothing) {

@@ -116,6 +116,19 @@ TEST(Actions, TableHoldsTheEightActionsInOrder) {
         }
 }
 
+TEST(Actions, EachCommandHasOneActionFoundByTheCommand) {
+    for (const auto& a : core::kActions) {
+        EXPECT_EQ(&core::actionOf(a.command), &a) << a.name;
+        int same = 0;
+        for (const auto& b : core::kActions)
+            same += b.command == a.command;
+        EXPECT_EQ(same, 1) << a.name;
+    }
+    // The menu tree names commands; an item shows its own action's caption.
+    static_assert(core::itemCaption(core::kEditionItems[3]) == "Select &All");
+    static_assert(core::itemCaption(core::kFileItems[0]) == "خروج &exit");
+}
+
 TEST(ShortcutNumbers, ModifierBits) {
     EXPECT_EQ(core::shortcutNumber('X', false, true, false), 0x4058);
     EXPECT_EQ(core::shortcutNumber('X', true, true, true), 0x4058 | 0x2000 | 0x8000);

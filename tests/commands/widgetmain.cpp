@@ -1,6 +1,8 @@
 // Widget tests run with a real application object on Qt's offscreen
-// platform, with the program's font substitutes and silent sounds.
+// platform, with the program's font substitutes, accessibility and silent
+// sounds.
 
+#include "accessible.h"
 #include "fonts.h"
 #include "windows.h"
 
@@ -10,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
+    platform::installAccessibility();
     installTestSounds();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

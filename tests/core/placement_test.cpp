@@ -1,3 +1,4 @@
+#include "picturescales.h"
 #include "placement.h"
 
 #include <gtest/gtest.h>
@@ -32,4 +33,20 @@ TEST(Placement, PictureOffsetsOnTheButtons) {
         EXPECT_EQ(o.x, c.x) << c.W << "x" << c.H << " " << c.w << "x" << c.h;
         EXPECT_EQ(o.y, c.y) << c.W << "x" << c.H << " " << c.w << "x" << c.h;
     }
+}
+
+TEST(PictureScales, TheNearestDrawingAndItsSize) {
+    struct Case {
+        int screen, drawn;
+    } cases[] = {
+        {100, 100}, {110, 100}, {113, 125}, {125, 125}, {140, 150}, {150, 150}, {163, 175},
+        {200, 200}, {225, 250}, {240, 250}, {275, 300}, {400, 300}, {50, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::pictureScaleFor(c.screen), c.drawn) << c.screen;
+    EXPECT_EQ(core::scaledPictureSize(46, 125), 58); // 57.5 rounds up
+    EXPECT_EQ(core::scaledPictureSize(47, 150), 71);
+    EXPECT_EQ(core::scaledPictureSize(64, 175), 112);
+    EXPECT_EQ(core::scaledPictureFolder(100), "");
+    EXPECT_EQ(core::scaledPictureFolder(250), "250/");
 }

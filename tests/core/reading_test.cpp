@@ -56,3 +56,31 @@ TEST(Reading, ExactlyTheTwentyEightLetterBytesSound) {
                         "k.wav", "l.wav",  "m.wav", "n.wav",  "h.wav",  "w.wav",  "y.wav"};
     EXPECT_EQ(played, expected);
 }
+
+TEST(Reading, StopsBeforeTheNextRecordingOnceAskedTo) {
+    const std::string text = core::textToCp1256(u"\u0623\u0628 \u062C\u062F\u0647");
+    struct Case {
+        const char* what;
+        std::size_t stopDuring; // the recording during which the stop comes; 0: before any
+        V recordings;
+    } cases[] = {
+        {"before the reading", 0, V{}},
+        {"during the first", 1, V{"a.wav"}},
+        {"during the second, with a blank after it", 2, V{"a.wav", "b.wav"}},
+        {"during the last", 5, V{"a.wav", "b.wav", "g.wav", "d.wav", "h.wav"}},
+        {"never", 6, V{"a.wav", "b.wav", "g.wav", "d.wav", "h.wav"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> played;
+        bool stopped = c.stopDuring == 0;
+        const std::size_t n = core::readText(
+            text,
+            [&](const char* r) {
+                played.push_back(r);
+                stopped |= played.size() == c.stopDuring;
+            },
+            [&] { return stopped; });
+        EXPECT_EQ(played, c.recordings) << c.what;
+        EXPECT_EQ(n, played.size()) << c.what;
+    }
+}

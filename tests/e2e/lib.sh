@@ -8,6 +8,7 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 
 WORK="$(mktemp -d)"
 XVFB_PID=""
+WM_PID=""
 APP_PID=""
 PULSE_PID=""
 PAREC_PID=""
@@ -15,12 +16,14 @@ cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$PAREC_PID" ] && kill "$PAREC_PID" 2>/dev/null || true
   [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a free display and exports DISPLAY. Displays are tried from
+# Starts Xvfb on a free display (of $SCREEN pixels, 1280x1024 unless set)
+# and exports DISPLAY. Displays are tried from
 # a number that differs between processes, so tests running side by side
 # (and other programs' servers) do not collide. -noreset: by default the
 # server resets whenever its last client leaves (each xdpyinfo or xprop
@@ -29,7 +32,7 @@ start_display() {
   local n
   for n in $(seq $((100 + $$ % 400)) 600); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
       kill -0 "$XVFB_PID" 2>/dev/null || break
@@ -49,6 +52,34 @@ start_display() {
   exit 1
 }
 
+# A tool or server the test needs is not there: skip, but fail under CI,
+# where everything the tests need is installed.
+missing_part() {
+  echo "$1"
+  [ "${CI:-}" = true ] && exit 1
+  exit 77
+}
+
+# Starts openbox on the display and waits until it is ready. The manager
+# announces itself on the root window before it is: wait until it also lists
+# the frame extents among what it supports (the toolkit reads that list once,
+# as it connects) and has published the work area.
+start_wm() {
+  command -v openbox >/dev/null || missing_part "openbox is not installed"
+  openbox >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
+      xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS &&
+      xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= "; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  cat "$WORK/wm.log"
+  missing_part "openbox did not start"
+}
+
 # Writes a mono 16-bit 48 kHz wave file holding one constant level.
 # make_level FILE LEVEL SECONDS
 make_level() {
@@ -61,32 +92,42 @@ with wave.open(name, "wb") as w:
 PY
 }
 
-# Starts a PulseAudio server of this test's own (private runtime directory,
-# a null sink at 48 kHz 16-bit stereo) and records its sink's monitor into
-# $WORK/out.raw: everything the program plays, silence included. The sink
-# does not rewind, so the recording holds what a sound card would play.
+# Starts a PulseAudio server of this test's own (a private runtime directory,
+# $SOUND_RUNTIME or $WORK/runtime; a null sink at 48 kHz 16-bit stereo) and
+# records its sink's monitor into $WORK/out.raw (start_capture).
 start_sound_server() {
-  if ! command -v pulseaudio >/dev/null || ! command -v parec >/dev/null; then
-    echo "PulseAudio is not installed"
-    [ "${CI:-}" = true ] && exit 1
-    exit 77
-  fi
-  export XDG_RUNTIME_DIR="$WORK/runtime"
+  command -v pulseaudio >/dev/null && command -v parec >/dev/null ||
+    missing_part "PulseAudio is not installed"
+  export XDG_RUNTIME_DIR="${SOUND_RUNTIME:-$WORK/runtime}"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
   export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  # As root (a CI container, a chroot) PulseAudio warns and runs all the same.
   HOME="$XDG_RUNTIME_DIR" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
     -L "module-null-sink norewinds=1 sink_name=qirazo_test rate=48000 format=s16le channels=2" \
     -L "module-native-protocol-unix auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
   PULSE_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     pactl info >/dev/null 2>&1 && break
+    kill -0 "$PULSE_PID" 2>/dev/null || break
     sleep 0.05
   done
   pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
+  start_capture
+}
+
+# Records the sink's monitor into a new $WORK/out.raw: everything the program
+# plays, silence included. The sink does not rewind, so the recording holds
+# what a sound card would play.
+start_capture() {
+  if [ -n "$PAREC_PID" ]; then
+    kill "$PAREC_PID" 2>/dev/null || true
+    wait "$PAREC_PID" 2>/dev/null || true
+  fi
+  rm -f "$WORK/out.raw"
   parec -d qirazo_test.monitor --raw --format=s16le --rate=48000 --channels=2 \
     --latency-msec=10 >"$WORK/out.raw" 2>/dev/null &
   PAREC_PID=$!
-  for _ in $(seq 200); do
+  for _ in $(seq 500); do
     [ -s "$WORK/out.raw" ] && return 0
     sleep 0.01
   done
@@ -155,6 +196,16 @@ wait_levels() {
     sleep 0.1
   done
   return 1
+}
+
+# Pastes TEXT (printf escapes allowed) into the text area and presses the
+# read button.
+paste_and_read() {
+  printf '%b' "$1" | xclip -selection clipboard
+  click_at 300 80 # into the text area
+  xdotool key --clearmodifiers ctrl+v
+  sleep 0.3
+  click_at 613 188 # the read button
 }
 
 # The text of the text area, read back through the clipboard.

@@ -10,11 +10,7 @@ make_level "$WORK/rec/r.wav" 5000 0.2
 make_level "$WORK/rec/a.wav" 1000 0.2
 start_program
 
-printf 'باب 12\nدار ok' | xclip -selection clipboard
-click_at 300 80 # into the text area
-xdotool key --clearmodifiers ctrl+v
-sleep 0.3
-click_at 613 188 # the read button
+paste_and_read 'باب 12\nدار ok'
 sleep 0.2
 click_at 657 276 # أ, while the reading goes on: it waits for the end
 wait_levels 4 || fail "heard: $(played_levels | tr '\n' ' ')"

@@ -90,6 +90,7 @@ check_tree() {
   exec=$(desktop_value "$desktop" Exec)
   [ "$exec" = "$(exec_form "$prefix/bin/qirazo")" ] || fail "desktop entry Exec=$exec"
   [ "$(desktop_value "$desktop" Icon)" = "$APP_ID" ] || fail "desktop entry names another icon"
+  [ "$(desktop_value "$desktop" StartupWMClass)" = "$APP_ID" ] || fail "the desktop entry does not name the window class"
   grep -q '@' "$desktop" && fail "unconfigured placeholder left in the desktop entry"
 
   local metainfo="$top/share/metainfo/$APP_ID.metainfo.xml"
@@ -100,5 +101,77 @@ check_tree() {
   grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
   grep -q '<screenshot' "$metainfo" || fail "no screenshot"
   grep -q '@' "$metainfo" && fail "unconfigured placeholder left in the metainfo"
+
+  # Debian's copyright format: a header paragraph naming the format, then
+  # Files paragraphs, each with a Copyright and a License field.
+  local copyright="$top/share/doc/qirazo/copyright"
+  [ -f "$copyright" ] || fail "no copyright file"
+  head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not machine-readable"
+  awk '/^Files:/ { files++; c = l = 0; open = 1 }
+       open && /^Copyright:/ { c = 1 } open && /^License:/ { l = 1 }
+       /^$/ { if (open && !(c && l)) bad = 1; open = 0 }
+       END { if (open && !(c && l)) bad = 1; exit !(files > 0 && !bad) }' "$copyright" ||
+    fail "a Files paragraph of the copyright file lacks Copyright or License"
+  gzip -t "$top/share/doc/qirazo/changelog.Debian.gz" || fail "no compressed changelog"
   return 0
+}
+
+# check_window_class WINDOW DESKTOP-ENTRY: the running window carries the
+# class task bars match to the entry's StartupWMClass, and that is the entry's
+# own name.
+check_window_class() {
+  local want class
+  want=$(desktop_value "$2" StartupWMClass)
+  class=$(xprop -id "$1" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+  [ -n "$want" ] && [ "$class" = "$want" ] ||
+    fail "window class '$class' is not the entry's StartupWMClass '$want'"
+  [ "$class.desktop" = "$(basename "$2")" ] || fail "window class '$class' is not the entry's name"
+}
+
+# find_recording WAV CAPTURE: prints where the samples of WAV (mono), each
+# doubled into left and right, start in the sound captured from the sink,
+# or fails (status 1) while they are not (yet) all there. A server may turn
+# mono into stereo through floating point, which may take one step off a
+# sample, so each may differ from the file's by one; a chime, a different
+# recording or a gap differs by far more.
+find_recording() {
+  python3 - "$1" "$2" <<'PY'
+import array, sys, wave
+with wave.open(sys.argv[1]) as w:
+    assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, 48000)
+    raw = w.readframes(w.getnframes())
+mono = array.array("h")
+mono.frombytes(raw)
+with open(sys.argv[2], "rb") as f:
+    played = f.read()
+# Line up the first sound in the capture with the first sound in the file.
+quiet_file = (len(raw) - len(raw.lstrip(b"\0"))) // 2
+quiet_capture = (len(played) - len(played.lstrip(b"\0"))) // 4
+start = quiet_capture - quiet_file
+if start < 0 or len(played) < 4 * (start + len(mono)):
+    sys.exit(1)
+heard = array.array("h")
+heard.frombytes(played[4 * start:4 * (start + len(mono))])
+for i, want in enumerate(mono):
+    left, right = heard[2 * i], heard[2 * i + 1]
+    if abs(left - want) > 1 or abs(right - want) > 1:
+        print(f"frame {i} after the start: heard {left} {right}, the file holds {want}")
+        sys.exit(2)
+print(start, len(mono))
+PY
+}
+
+# wait_recording WAV CAPTURE: find_recording, waiting up to half a minute
+# for the sound to be played.
+wait_recording() {
+  local found rc
+  for _ in $(seq 300); do
+    rc=0
+    found=$(find_recording "$1" "$2") || rc=$?
+    [ $rc -eq 1 ] || break
+    sleep 0.1
+  done
+  echo "$found"
+  return $rc
 }

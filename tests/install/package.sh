@@ -26,14 +26,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 grep -q 'Arabic alphabet' <<<"$(field Description)" || fail "no Description"
 
-# Each run-time need, by package name: the libraries the program links (the
-# X11 platform plugin Qt loads is in libqt6gui6), and the font the letters are
-# drawn in.
+# Asked for no more than needed: no fallback face (the program shows none),
+# and the menu sounds' theme only recommended.
 depends=$(field Depends)
-for need in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libsndfile1 libsamplerate0 libcanberra0 \
-  fonts-hosny-amiri; do
-  grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
-done
+grep -Eq 'fonts-dejavu|sound-theme' <<<"$depends" && fail "Depends asks for more than it needs: $depends"
+[ "$(field Recommends)" = sound-theme-freedesktop ] || fail "Recommends: $(field Recommends)"
 
 contents=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
@@ -47,6 +44,8 @@ expected=$(
     echo "./usr/share/icons/hicolor/128x128/apps/$APP_ID.png"
     echo "./usr/share/applications/$APP_ID.desktop"
     echo "./usr/share/metainfo/$APP_ID.metainfo.xml"
+    echo ./usr/share/doc/qirazo/copyright
+    echo ./usr/share/doc/qirazo/changelog.Debian.gz
   } | sort
 )
 [ "$files" = "$expected" ] || fail "file list differs: $(diff <(echo "$expected") <(echo "$files") || true)"
@@ -56,9 +55,39 @@ awk '$6 == "./usr/bin/qirazo" || $6 == "./usr/libexec/qirazo/qirazo" { print $1,
   grep -v '^-rwxr-xr-x root/root$' && fail "the launcher or program is not an executable of root's"
 
 dpkg-deb -x "$deb" "$WORK/root"
+
+# Each run-time need as a file that some package must bring: every library
+# the program and its sound module link, libcanberra (opened on the first
+# sound), Qt's X11 platform plugin, the fonts the windows are drawn in and the
+# icon theme the icons go into. The
+# package that holds the file on this machine must be pulled in by Depends,
+# directly or through the Depends of what it names. Package names are not
+# checked: a distribution renames them (libqt6core6 is libqt6core6t64 in
+# Debian 13) and moves files between them; what counts is that the file
+# arrives with an install that leaves out Recommends.
+command -v apt-cache >/dev/null || fail "apt-cache is needed to follow the dependencies"
+read -ra named <<<"$(tr ',|' '  ' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/:[a-z0-9]+//g')"
+[ ${#named[@]} -gt 0 ] || fail "no Depends"
+pulled=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
+  --no-replaces --no-enhances "${named[@]}" | grep -v '^ ' | tr -d '<>' | sed 's/:.*//' | sort -u)
+needs=$(readelf -d "$WORK/root/usr/libexec/qirazo/qirazo" "$WORK/root/usr/libexec/qirazo/qirazo-sound.so" |
+  sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
+[ -n "$needs" ] || fail "the packaged program links no library"
+needs+=$'\n'libcanberra.so.0$'\n'qt6/plugins/platforms/libqxcb.so$'\n'Amiri-Regular.ttf
+needs+=$'\n'LiberationSans-Regular.ttf$'\n'icons/hicolor/index.theme
+while read -r need; do
+  owners=$(dpkg-query -S "*/$need" 2>/dev/null | sed 's/: .*//' | tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u)
+  [ -n "$owners" ] || fail "no package on this machine holds $need"
+  grep -qxF "$owners" <<<"$pulled" ||
+    fail "Depends ($depends) pulls in no package that holds $need ($(echo $owners))"
+done <<<"$needs"
 check_tree "$WORK/root" /usr
 grep -q ', stripped' <<<"$(file -b "$WORK/root/usr/libexec/qirazo/qirazo")" || fail "the packaged program is not stripped"
 appstreamcli validate-tree --no-net "$WORK/root" || fail "appstreamcli rejects the packaged tree"
+# The changelog's newest entry is this version, as dpkg-parsechangelog reads it.
+changes=$(gzip -dc "$WORK/root/usr/share/doc/qirazo/changelog.Debian.gz")
+[ "$(dpkg-parsechangelog -l- -SVersion <<<"$changes")" = "$VERSION" ] ||
+  fail "the changelog's newest version is not $VERSION"
 
 if command -v apt-get >/dev/null; then
   apt-get install --simulate --no-install-recommends "$deb" >"$WORK/apt.log" 2>&1 ||

@@ -1,6 +1,7 @@
 // The self-sizing label: measured while shown, and again as it is shown
 // after changes made while hidden.
 
+#include "fonts.h"
 #include "label.h"
 
 #include <QtTest>
@@ -36,6 +37,29 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(label->size(), label->captionSize());
+    }
+
+    // Arabic in the window font is drawn by Amiri, which reaches further
+    // below the line than Liberation Sans: the label keeps its descenders.
+    void aFallbackFaceKeepsItsDescenders() {
+        platform::installFontSubstitutes();
+        QWidget window;
+        auto* label = new platform::Label(&window);
+        label->setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 19));
+        label->setCaption(QStringLiteral(u"\u0642\u064A\u0631\u0627\u0632\u0648 3.45"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QFontMetrics latin(label->font());
+        const QFontMetrics amiri(platform::makeFont(QStringLiteral("Amiri"), 19));
+        QCOMPARE(QFontInfo(platform::makeFont(QStringLiteral("Amiri"), 19)).family(),
+                 QStringLiteral("Amiri"));
+        QVERIFY2(label->height() >= latin.ascent() + amiri.descent(),
+                 qPrintable(QStringLiteral("%1 < %2 + %3")
+                                .arg(label->height())
+                                .arg(latin.ascent())
+                                .arg(amiri.descent())));
+        label->setCaption(QStringLiteral("qirazo 3.45"));
+        QCOMPARE(label->height(), latin.height());
     }
 };
 

@@ -132,10 +132,7 @@ const Unplayable kUnplayable[] = {
          bytes.resize(4096, 0xA5);
          testwav::writeBytes(p, bytes);
      }},
-    {"text",
-     [](const std::string& p) {
-         testwav::writeBytes(p, {'h', 'e', 'l', 'l', 'o'});
-     }},
+    {"text", [](const std::string& p) { testwav::writeBytes(p, {'h', 'e', 'l', 'l', 'o'}); }},
     {"unknown_encoding",
      [](const std::string& p) {
          auto bytes = goodFile(p);

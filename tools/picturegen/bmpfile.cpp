@@ -1,5 +1,8 @@
 #include "bmpfile.h"
 
+#include "picturescales.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <cstdint>
@@ -64,4 +67,13 @@ bool writeBmp24(const QImage& image, const QString& path) {
         return false;
     const auto size = static_cast<qint64>(out.size());
     return file.write(out.data(), size) == size && file.flush();
+}
+
+bool writePicture(const QImage& image, const QString& dir, const QString& name, int scale) {
+    const QString folder = dir + u'/' + QString::fromStdString(core::scaledPictureFolder(scale));
+    const QString path = folder + name + QStringLiteral(".bmp");
+    if (scale == core::kPictureScales.front())
+        return writeBmp24(image, path);
+    return QDir().mkpath(folder) &&
+           image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither).save(path, "BMP");
 }

@@ -2,11 +2,13 @@
 
 #include "icofile.h"
 #include "inkimage.h"
+#include "picturescales.h"
 
 #include <QDir>
 #include <QPainter>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,32 @@ QImage pixelIcon(const Design& design) {
     return recolour(icon, kMagenta);
 }
 
+// The 32-pixel design at a screen scale's own pixels, for the window icon on
+// a scaled screen: both words cut from their outlines into the boxes scaled,
+// since the hand-set "qirazo" is only needed where the pixels are too few.
+QImage scaledPixelIcon(const Design& design, int percent) {
+    const int size = core::scaledPictureSize(32, percent);
+    auto scaled = [percent](const QRect& box) {
+        return QRect(QPoint(core::scaledPictureSize(box.left(), percent),
+                            core::scaledPictureSize(box.top(), percent)),
+                     QPoint(core::scaledPictureSize(box.right() + 1, percent) - 1,
+                            core::scaledPictureSize(box.bottom() + 1, percent) - 1));
+    };
+    QImage icon(size, size, QImage::Format_RGB32);
+    icon.fill(Qt::white);
+    QPainter painter(&icon);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    for (const auto& [path, box] :
+         {std::pair{design.arabic, kArabicBox}, {design.latin, kLatinBox}}) {
+        QTransform transform;
+        if (!fitInk(path, icon.size(), scaled(box), transform))
+            std::fprintf(stderr, "icon at %d%%: lettering missed its box\n", percent);
+        painter.drawImage(0, 0, renderInk(path, icon.size(), transform));
+    }
+    painter.end();
+    return recolour(icon, kMagenta);
+}
+
 QTransform boxTransform(const QPainterPath& path, const QRectF& box) {
     const QRectF bounds = path.boundingRect();
     const double sx = box.width() / bounds.width();
@@ -93,8 +121,19 @@ bool writeIcons(const QFont& arabicBold, const QFont& latinBold, const QString& 
         textPath(arabicBold, QStringLiteral(u"\u0642\u064A\u0631\u0627\u0632\u0648")),
         textPath(latinBold, QStringLiteral("qirazo"))};
     const QImage small = pixelIcon(design);
-    return writeIco4(small, dir + QStringLiteral("/qirazo.ico")) &&
-           small.save(dir + QStringLiteral("/qirazo-32.png"), "PNG") &&
-           small.save(dir + QStringLiteral("/qirazo-32.bmp"), "BMP") &&
-           smoothIcon(design, 128).save(dir + QStringLiteral("/qirazo-128.png"), "PNG");
+    if (!writeIco4(small, dir + QStringLiteral("/qirazo.ico")) ||
+        !small.save(dir + QStringLiteral("/qirazo-32.png"), "PNG") ||
+        !small.save(dir + QStringLiteral("/qirazo-32.bmp"), "BMP") ||
+        !smoothIcon(design, 128).save(dir + QStringLiteral("/qirazo-128.png"), "PNG"))
+        return false;
+    // The window icon for each scaled screen, named by its size in pixels.
+    for (int percent : core::kPictureScales) {
+        if (percent == core::kPictureScales.front())
+            continue;
+        const QString name =
+            QStringLiteral("%1/qirazo-%2.bmp").arg(dir).arg(core::scaledPictureSize(32, percent));
+        if (!scaledPixelIcon(design, percent).save(name, "BMP"))
+            return false;
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "bmpfile.h"
 #include "inkimage.h"
+#include "picturescales.h"
 
 #include <QDir>
 #include <QPainterPath>
@@ -99,11 +100,21 @@ bool writeLetterPictures(const QFont& arabic, const QString& resourceDir) {
         const int dx = (picture.width - ink.width()) / 2 - ink.left();
         const int dy = (picture.height - ink.height()) / 2 - ink.top();
         transform *= QTransform::fromTranslate(dx, dy);
-        const QImage image = renderInk(path, QSize(picture.width, picture.height), transform);
-        const QString name =
-            QStringLiteral("%1/letter%2.bmp").arg(dir).arg(i + 1, 2, 10, QChar('0'));
-        if (!writeBmp24(image, name))
-            return false;
+        // The same outline in the same place, cut at each screen scale's own
+        // pixels; the first, at 96 dpi, is the picture the program is
+        // designed with.
+        QImage image;
+        for (int percent : core::kPictureScales) {
+            const QSize size(core::scaledPictureSize(picture.width, percent),
+                             core::scaledPictureSize(picture.height, percent));
+            const QImage drawn = renderInk(
+                path, size, transform * QTransform::fromScale(percent / 100.0, percent / 100.0));
+            if (!writePicture(drawn, dir, QStringLiteral("letter%1").arg(i + 1, 2, 10, QChar('0')),
+                              percent))
+                return false;
+            if (percent == 100)
+                image = drawn;
+        }
         const QRect placed = inkBox(image);
         std::fprintf(stderr, "letter %2zu: %dx%d, ink %dx%d at %d,%d\n", i + 1, picture.width,
                      picture.height, placed.width(), placed.height(), placed.left(), placed.top());

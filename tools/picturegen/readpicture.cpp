@@ -2,6 +2,7 @@
 
 #include "bmpfile.h"
 #include "inkimage.h"
+#include "picturescales.h"
 
 #include <QPainter>
 
@@ -18,25 +19,15 @@ QPainterPath wordPath(const QFont& font, const QString& word) {
     return path;
 }
 
-// Black wherever either picture is black.
-void overlay(QImage& onto, const QImage& ink) {
-    QPainter painter(&onto);
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(0, 0, ink);
-}
-
 // A Latin word keeps its own proportions: its width fills the columns and its
 // foot stands on `baselineRow`, the line the Arabic word sits on.
-bool fitLatin(const QPainterPath& path, int left, int right, int baselineRow, QImage& out) {
+bool fitLatin(const QPainterPath& path, int left, int right, int baselineRow,
+              QTransform& transform) {
     const QRectF bounds = path.boundingRect();
     const int width = right - left + 1;
     const int height = static_cast<int>(std::lround(width * bounds.height() / bounds.width()));
     const QRect box(QPoint(left, baselineRow - height + 1), QPoint(right, baselineRow));
-    QTransform transform;
-    if (!fitInk(path, kSize, box, transform))
-        return false;
-    out = renderInk(path, kSize, transform);
-    return true;
+    return fitInk(path, kSize, box, transform);
 }
 
 } // namespace
@@ -50,20 +41,37 @@ bool writeReadPicture(const QFont& latinBold, const QFont& arabicBold, const QSt
         std::fprintf(stderr, "read: the Arabic word does not fit its box\n");
         return false;
     }
-    QImage picture = renderInk(arabicPath, kSize, arabicTransform);
     const int baselineRow =
         static_cast<int>(std::lround(arabicTransform.map(QPointF(0, 0)).y())) - 1;
 
-    QImage word;
-    if (!fitLatin(wordPath(latinBold, QStringLiteral("lecture")), 8, 78, baselineRow, word))
+    const QPainterPath lecture = wordPath(latinBold, QStringLiteral("lecture"));
+    const QPainterPath read = wordPath(latinBold, QStringLiteral("read"));
+    QTransform lectureTransform, readTransform;
+    if (!fitLatin(lecture, 8, 78, baselineRow, lectureTransform) ||
+        !fitLatin(read, 95, 140, baselineRow, readTransform))
         return false;
-    overlay(picture, word);
-    if (!fitLatin(wordPath(latinBold, QStringLiteral("read")), 95, 140, baselineRow, word))
-        return false;
-    overlay(picture, word);
 
-    const QRect ink = inkBox(picture);
-    std::fprintf(stderr, "read: baseline row %d, ink columns %d-%d, rows %d-%d\n", baselineRow,
-                 ink.left(), ink.right(), ink.top(), ink.bottom());
-    return writeBmp24(picture, resourceDir + QStringLiteral("/pictures/read.bmp"));
+    // The three words placed at 96 dpi, cut at each screen scale's own pixels.
+    for (int percent : core::kPictureScales) {
+        const QTransform scale = QTransform::fromScale(percent / 100.0, percent / 100.0);
+        const QSize size(core::scaledPictureSize(kSize.width(), percent),
+                         core::scaledPictureSize(kSize.height(), percent));
+        QImage picture = renderInk(arabicPath, size, arabicTransform * scale);
+        {
+            // Black wherever any word is black.
+            QPainter painter(&picture);
+            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            painter.drawImage(0, 0, renderInk(lecture, size, lectureTransform * scale));
+            painter.drawImage(0, 0, renderInk(read, size, readTransform * scale));
+        }
+        if (percent == 100) {
+            const QRect ink = inkBox(picture);
+            std::fprintf(stderr, "read: baseline row %d, ink columns %d-%d, rows %d-%d\n",
+                         baselineRow, ink.left(), ink.right(), ink.top(), ink.bottom());
+        }
+        if (!writePicture(picture, resourceDir + QStringLiteral("/pictures"),
+                          QStringLiteral("read"), percent))
+            return false;
+    }
+    return true;
 }

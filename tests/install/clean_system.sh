@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# The Debian package on a freshly made Debian system, as a new user gets it:
+# a minbase debootstrap of SUITE, the package installed into it with apt (so
+# apt must find everything it depends on), the installed launcher started
+# there under Xvfb, playing into a PulseAudio server of the test's own whose
+# socket lies inside the new system. A press on أ must play the
+# installed recording; the fonts the program draws with must be Amiri and
+# Liberation Sans inside that system (as fontconfig there resolves them and as
+# the running program has them open), never the DejaVu fallback; the about
+# window's text must fit its boxes and the OK caption its button. Then the
+# package is purged, and neither its files nor the packages it brought in may
+# be left.
+#
+# The base system is made once per suite and kept in $QIRAZO_CLEAN_CACHE
+# (default /var/cache/qirazo-ci/clean/SUITE); each run works on a copy of it.
+# Downloaded packages are kept beside it. The mirror is the Debian one this
+# machine's apt uses, or $QIRAZO_DEBIAN_MIRROR.
+# Usage: clean_system.sh SUITE CPACK BUILD-DIR SOURCE-DIR
+set -euo pipefail
+SUITE=$1 CPACK=$2 BUILD=$3 SOURCE=$4
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/common.sh
+. "$here/common.sh"
+
+# Outside CI a machine without the means is skipped with a message; in CI it
+# is a failure.
+unable() {
+  [ "${CI:-}" = true ] && fail "$*"
+  echo "SKIP: $*"
+  exit 77
+}
+[ "$(id -u)" -eq 0 ] || unable "making and entering a Debian system needs root"
+for tool in debootstrap chroot Xvfb xdotool xprop xwininfo import convert python3; do
+  command -v "$tool" >/dev/null || unable "$tool is not installed"
+done
+
+# shellcheck source=SCRIPTDIR/../e2e/lib.sh
+. "$here/../e2e/lib.sh" "(inside the new system)"
+ROOT="$WORK/root"
+
+# Every mount is undone before lib.sh's clean-up removes $WORK; if one cannot
+# be, $WORK is kept rather than removed through a mount into the host.
+MOUNTS=()
+unmount_all() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
+  APP_PID=""
+  local i
+  for ((i = ${#MOUNTS[@]} - 1; i >= 0; i--)); do
+    umount -R "${MOUNTS[$i]}" 2>/dev/null || umount -R -l "${MOUNTS[$i]}" || true
+  done
+  MOUNTS=()
+  if [ -d "$ROOT" ] && findmnt -rn -o TARGET | grep -q "^$ROOT/"; then
+    echo "mounts left below $ROOT; keeping $WORK"
+    WORK=""
+  fi
+}
+trap 'unmount_all; cleanup' EXIT
+
+# The first Debian (not security) archive named in the machine's own apt
+# sources, in one-line or deb822 form.
+debian_mirror() {
+  if [ -n "${QIRAZO_DEBIAN_MIRROR:-}" ]; then
+    echo "$QIRAZO_DEBIAN_MIRROR"
+    return
+  fi
+  local uri
+  uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    sed -n -e 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' -e 's/^URIs: *//p' | tr ' ' '\n' |
+    grep -E '/debian/?$' | head -n 1) || true
+  echo "${uri:-http://deb.debian.org/debian}"
+}
+MIRROR=$(debian_mirror)
+
+CACHE=${QIRAZO_CLEAN_CACHE:-/var/cache/qirazo-ci/clean}
+base="$CACHE/$SUITE"
+mkdir -p "$CACHE" "$base-archives/partial"
+# One run makes the base system; one at a time uses the package cache.
+exec 9>"$CACHE/$SUITE.lock"
+flock 9
+if [ ! -f "$base/.qirazo-base" ]; then
+  echo "making a minbase $SUITE from $MIRROR (once; kept in $base)"
+  rm -rf "$base.new"
+  debootstrap --variant=minbase "$SUITE" "$base.new" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
+    { tail -n 30 "$WORK/debootstrap.log"; rm -rf "$base.new"; fail "debootstrap $SUITE failed"; }
+  echo "$MIRROR" >"$base.new/.qirazo-base"
+  rm -rf "$base"
+  mv "$base.new" "$base"
+fi
+cp -a "$base" "$ROOT"
+rm "$ROOT/.qirazo-base"
+
+in_root() { chroot "$ROOT" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+  DEBIAN_FRONTEND=noninteractive "$@"; }
+bind() { # bind SOURCE TARGET-IN-ROOT
+  mkdir -p "$ROOT$2"
+  mount --rbind "$1" "$ROOT$2"
+  MOUNTS+=("$ROOT$2")
+  mount --make-rslave "$ROOT$2"
+}
+mount -t proc proc "$ROOT/proc"
+MOUNTS+=("$ROOT/proc")
+bind /dev /dev # with /dev/shm and /dev/pts, which Qt and apt use
+bind "$base-archives" /var/cache/apt/archives
+# The program reaches the test's X server through its socket (the folder
+# made as the X server would, should no server have run here yet).
+[ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
+bind /tmp/.X11-unix /tmp/.X11-unix
+# No service of an installed package is started inside the new system.
+printf '#!/bin/sh\nexit 101\n' >"$ROOT/usr/sbin/policy-rc.d"
+chmod +x "$ROOT/usr/sbin/policy-rc.d"
+echo "deb $MIRROR $SUITE main" >"$ROOT/etc/apt/sources.list"
+rm -f "$ROOT"/etc/apt/sources.list.d/*
+
+in_root dpkg-query -W -f '${Package}\n' | sort >"$WORK/before.txt"
+mkdir "$WORK/deb"
+deb=$(build_deb "$CPACK" "$BUILD" "$WORK/deb")
+cp "$deb" "$ROOT/tmp/qirazo.deb"
+in_root apt-get update >"$WORK/apt.log" 2>&1 || { cat "$WORK/apt.log"; fail "apt-get update failed"; }
+# As a user would: apt install ./qirazo.deb, with the recommended packages.
+in_root apt-get install -y /tmp/qirazo.deb >>"$WORK/apt.log" 2>&1 ||
+  { tail -n 40 "$WORK/apt.log"; fail "apt-get cannot install the package into a clean $SUITE"; }
+echo "installed into a clean $SUITE: $(grep -c '^Setting up' "$WORK/apt.log") packages set up"
+in_root dpkg-query -W -f '${Status}\n' sound-theme-freedesktop | grep -q 'install ok installed' ||
+  fail "the recommended sound theme was not installed"
+
+# fontconfig inside the new system, for the test's questions only; marked
+# automatic, so the purge below takes it away again.
+if ! in_root sh -c 'command -v fc-match' >/dev/null; then
+  in_root apt-get install -y --no-install-recommends fontconfig >>"$WORK/apt.log" 2>&1 ||
+    { tail -n 20 "$WORK/apt.log"; fail "cannot install fontconfig for fc-match"; }
+  in_root apt-mark auto fontconfig >/dev/null
+fi
+# The families the windows ask for, as the program substitutes them.
+for pair in "Amiri:bold=Amiri" "Liberation Sans=Liberation Sans" "Liberation Sans:bold=Liberation Sans"; do
+  family=$(in_root fc-match -f '%{family[0]}' "${pair%%=*}")
+  [ "$family" = "${pair#*=}" ] || fail "fc-match '${pair%%=*}' in the new system gives '$family'"
+done
+
+start_display
+mkdir -p "$ROOT/tmp/rec"
+# The server runs outside, its runtime folder (and socket) is the new
+# system's /tmp/run; its sink is recorded into $WORK/out.raw.
+SOUND_RUNTIME="$ROOT/tmp/run" start_sound_server
+chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+  XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native \
+  sh -c 'cd /tmp/rec && exec qirazo' >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+WIN=""
+for _ in $(seq 150); do
+  WIN=$(xdotool search --name '^QIRAZO  3\.45$' 2>/dev/null | head -n 1) || true
+  [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && break
+  sleep 0.1
+done
+[ -n "$WIN" ] || fail "the installed program showed no window: $(cat "$WORK/app.log")"
+client_geometry
+check_window_class "$WIN" "$ROOT/usr/share/applications/$APP_ID.desktop"
+
+click_at 657 276 # BitBtn1, أ
+rc=0
+found=$(wait_recording "$ROOT/usr/share/qirazo/recordings/a.wav" "$WORK/out.raw") || rc=$?
+if [ $rc -ne 0 ]; then
+  screenshot "clean-$SUITE-not-played"
+  fail "the installed a.wav was not played: ${found:-too little sound}; log: $(cat "$WORK/app.log")"
+fi
+echo "heard the installed a.wav ($(cut -d' ' -f2 <<<"$found") frames)"
+
+# The about window, from the keyboard: Alt, two menus to the left, open, choose.
+xdotool key --delay 60 alt
+sleep 0.3
+xdotool key --delay 60 Left Left Down Return
+about=$(timeout 10 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n 1) ||
+  fail "the about window did not open"
+sleep 0.5
+info=$(xwininfo -id "$about")
+ax=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+ay=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+mkdir -p "${SCREENSHOTS:-$WORK}"
+shot="${SCREENSHOTS:-$WORK}/clean-$SUITE-about.png"
+import -window root "$shot"
+python3 "$here/aboutfits.py" "$shot" "$ax" "$ay" ||
+  fail "the about window's text does not fit in the clean $SUITE (see $shot)"
+
+# The font files the program has open: the faces it really draws with.
+faces=$(awk '$6 ~ /\/fonts\// { print $6 }' "/proc/$APP_PID/maps" | sort -u)
+echo "font files in use: $(tr '\n' ' ' <<<"$faces")"
+grep -q '/Amiri-Bold\.ttf$' <<<"$faces" || fail "the program does not draw with Amiri Bold"
+grep -q '/LiberationSans-Regular\.ttf$' <<<"$faces" || fail "the program does not draw with Liberation Sans"
+grep -q '/LiberationSans-Bold\.ttf$' <<<"$faces" || fail "the OK caption is not Liberation Sans Bold"
+grep -i dejavu <<<"$faces" && fail "the program falls back to DejaVu"
+
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
+
+# Purged with what it brought in, the system is as it was.
+contents=$(dpkg-deb --contents "$deb" | awk '{ print substr($6, 2) }')
+in_root apt-get purge -y --autoremove qirazo >"$WORK/purge.log" 2>&1 ||
+  { cat "$WORK/purge.log"; fail "apt-get purge failed"; }
+in_root dpkg-query -W -f '${Package}\n' | sort >"$WORK/after.txt"
+# Every package it brought in goes with it, except what apt itself keeps: a
+# newer Debian will not take systemd away once a recommendation brought it,
+# nor what that needs. What the package asked for itself must be gone, and
+# apt must find nothing more to remove.
+left=$(comm -13 "$WORK/before.txt" "$WORK/after.txt")
+gone=$(comm -23 "$WORK/before.txt" "$WORK/after.txt")
+[ -z "$gone" ] || fail "the purge took packages of the clean system with it: $gone"
+[ -z "$left" ] || echo "kept by apt after the purge: $(tr '\n' ' ' <<<"$left")"
+needs=$(dpkg-deb --field "$deb" Depends Recommends | sed 's/^[A-Za-z]*: //' | tr ',|' '\n\n' |
+  awk '{ print $1 }' | sort -u)
+kept=$(comm -12 <(sort -u <<<"$needs") <(sort -u <<<"$left"))
+[ -z "$kept" ] || fail "what the package depends on is left after the purge: $kept"
+in_root apt-get autoremove --simulate | grep '^Remv' && fail "the purge left packages to remove"
+while read -r path; do
+  case $path in
+    / | /usr/ | /usr/bin/ | /usr/libexec/ | /usr/share/ | /usr/share/*/ | /usr/share/icons/hicolor/*) ;;
+    *) [ -e "$ROOT$path" ] && fail "$path is left after the purge" ;;
+  esac
+done <<<"$contents"
+for dir in /usr/libexec/qirazo /usr/share/qirazo /usr/share/doc/qirazo; do
+  [ -e "$ROOT$dir" ] && fail "$dir is left after the purge"
+done
+find "$ROOT/usr/share/icons" -name "$APP_ID.png" 2>/dev/null | grep . && fail "an icon is left after the purge"
+echo "clean $SUITE: installed, played, fonts and about window right, purged without a trace"
