@@ -55,6 +55,10 @@ PulseOutput::~PulseOutput() {
         // The background preparation may still be connecting when the
         // program ends; let it finish (it gives up after kConnectTimeout).
         waitFor(Clock::now() + kConnectTimeout, [this] { return !connecting_; });
+        // A sound counts as heard a little before its end: a program that
+        // ends right after one (closed during a reading) lets that end play.
+        waitFor(Clock::now() + std::chrono::milliseconds(kBufferMs + kLeadMs),
+                [this] { return dry_ || !ready(); });
         listener_ = nullptr;
         disconnect();
     }
@@ -117,6 +121,7 @@ bool PulseOutput::connect() {
 
     const pa_sample_spec spec{PA_SAMPLE_S16NE, kOutputRate, kOutputChannels};
     stream_ = pa_stream_new(context_, "QIRAZO", &spec, nullptr);
+    dry_ = true;
     if (stream_ == nullptr) {
         disconnect();
         return false;
@@ -152,7 +157,10 @@ bool PulseOutput::connect() {
     const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_);
     targetBytes_ = granted ? granted->tlength : attr.tlength;
     const std::size_t request = granted ? granted->minreq : attr.minreq;
-    heardBytes_ = std::max<std::size_t>(request, msToBytes(kRequestMs));
+    // Heard a cycle of the server ahead, but never before the stream was
+    // full once.
+    heardBytes_ =
+        std::min<std::size_t>(std::max<std::size_t>(request, msToBytes(kLeadMs)), targetBytes_ / 2);
     return true;
 }
 
@@ -214,11 +222,19 @@ void PulseOutput::feed() {
             pa_stream_cancel_write(stream_);
             draining_ = true;
             source_.reset();
+            // Plays what is left even when it is less than a cycle of the
+            // server; a next sound written meanwhile follows it at once.
+            forget(pa_stream_drain(stream_, nullptr, nullptr));
             break;
         }
         const std::size_t written = samples * sizeof(std::int16_t);
-        if (pa_stream_write(stream_, buffer, written, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        // A stream that ran dry has been played on past its end (a drain
+        // pads the last cycle with silence): the first write after it goes
+        // where playing is now, or its start would be skipped.
+        const pa_seek_mode_t seek = dry_ ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+        if (pa_stream_write(stream_, buffer, written, nullptr, 0, seek) < 0)
             return;
+        dry_ = false;
         room -= std::min(room, written);
     }
     if (draining_ && listener_ != nullptr) {
@@ -287,6 +303,7 @@ void PulseOutput::writable(pa_stream*, std::size_t, void* self) {
 
 void PulseOutput::underflow(pa_stream*, void* self) {
     auto* out = static_cast<PulseOutput*>(self);
+    out->dry_ = true;
     if (out->listener_ != nullptr && !out->draining_) {
         ++out->stats_.underruns;
         return;

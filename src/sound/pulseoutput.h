@@ -22,11 +22,15 @@ namespace sound {
 
 // The stream's buffer, asked of the server. The server plays from a buffer
 // of kBufferMs in all (its own part included) and asks for more every
-// kRequestMs; a sound counts as heard when no more than kRequestMs of it is
+// kRequestMs; a sound counts as heard when no more than kLeadMs of it is
 // left in the stream, so that the next recording can be written behind it
-// before the stream runs dry.
+// before the stream runs dry. PipeWire's PulseAudio layer plays nothing of a
+// cycle (a quantum, 21 ms by default) for which it holds less than a whole
+// cycle of sound, unless the stream is drained: the next recording must be
+// there a cycle ahead, and the end of the last one is played by draining.
 inline constexpr int kBufferMs = 100;
 inline constexpr int kRequestMs = 10;
+inline constexpr int kLeadMs = 40;
 
 class PulseOutput final : public core::SoundBackend {
 public:
@@ -72,6 +76,7 @@ private:
     core::SoundListener* listener_ = nullptr;
     bool draining_ = false;
     bool corked_ = false;     // paused by us while nothing plays
+    bool dry_ = true;         // everything written has been played
     bool connecting_ = false; // a connection is being made, by one thread
     std::vector<std::int16_t> chime_;
     Stats stats_;

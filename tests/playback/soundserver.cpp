@@ -175,7 +175,7 @@ bool SoundServer::startRecording(const std::string& path) {
     ownGroup(*recorder_);
     // Small fragments, so that stopping loses little of the end.
     recorder_->start("parec", {"-d", QString("%1.monitor").arg(kSink), "--raw", "--format=s16le",
-                               "--rate=48000", "--channels=2", "--latency-msec=10"});
+                               "--rate=48000", "--channels=2", "--latency-msec=40"});
     if (!recorder_->waitForStarted(5000))
         return false;
     // Running once the first silence has arrived.
