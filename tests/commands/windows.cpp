@@ -52,6 +52,10 @@ void Windows::press(Qt::Key key, Qt::KeyboardModifiers mods) {
         target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, key, mods);
+    // A key may open a drop-down, whose window the offscreen platform
+    // activates through the event queue: let that happen while it is open,
+    // or it takes the activation from the main window once it has closed.
+    QCoreApplication::processEvents();
 }
 
 QString Windows::clipboardText() {
