@@ -198,6 +198,10 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
     listener_ = &listener;
     draining_ = false;
     stats_.firstWrite = Clock::now();
+    // A stream that ran dry may still count the silence it was played on
+    // with (PipeWire pads a drained stream's last cycle): start afresh.
+    if (dry_)
+        forget(pa_stream_flush(stream_, nullptr, nullptr));
     feed();
     if (corked_) {
         corked_ = false;
@@ -224,7 +228,8 @@ void PulseOutput::feed() {
             source_.reset();
             // Plays what is left even when it is less than a cycle of the
             // server; a next sound written meanwhile follows it at once.
-            forget(pa_stream_drain(stream_, nullptr, nullptr));
+            drainAt_ = writes_;
+            forget(pa_stream_drain(stream_, &PulseOutput::drained, this));
             break;
         }
         const std::size_t written = samples * sizeof(std::int16_t);
@@ -235,6 +240,7 @@ void PulseOutput::feed() {
         if (pa_stream_write(stream_, buffer, written, nullptr, 0, seek) < 0)
             return;
         dry_ = false;
+        ++writes_;
         room -= std::min(room, written);
     }
     if (draining_ && listener_ != nullptr) {
@@ -303,19 +309,33 @@ void PulseOutput::writable(pa_stream*, std::size_t, void* self) {
 
 void PulseOutput::underflow(pa_stream*, void* self) {
     auto* out = static_cast<PulseOutput*>(self);
-    out->dry_ = true;
+    // Within a sound the writes go on where they were: what was written since
+    // the server noticed must not be written over.
     if (out->listener_ != nullptr && !out->draining_) {
         ++out->stats_.underruns;
         return;
     }
-    // Everything written has been played.
-    out->finish(true);
+    out->ranDry();
+}
+
+void PulseOutput::drained(pa_stream* s, int success, void* self) {
+    auto* out = static_cast<PulseOutput*>(self);
+    // PipeWire tells the end of a drain, not an underflow. A drain that a
+    // next sound caught up with says nothing about that sound.
+    if (success != 0 && s == out->stream_ && out->writes_ == out->drainAt_ &&
+        out->source_ == nullptr)
+        out->ranDry();
+}
+
+void PulseOutput::ranDry() {
+    dry_ = true;
+    finish(true);
     // Paused while nothing plays, the server does not run on past the end of
     // what was written (and skip the start of the next sound) and does not
     // keep asking for more.
-    if (out->source_ == nullptr && !out->corked_) {
-        out->corked_ = true;
-        forget(pa_stream_cork(out->stream_, 1, nullptr, nullptr));
+    if (source_ == nullptr && !corked_) {
+        corked_ = true;
+        forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
     }
 }
 

@@ -65,6 +65,9 @@ private:
     static void streamChanged(pa_stream* s, void* self);
     static void writable(pa_stream* s, std::size_t bytes, void* self);
     static void underflow(pa_stream* s, void* self);
+    static void drained(pa_stream* s, int success, void* self);
+    // Everything written has been played.
+    void ranDry();
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
@@ -75,9 +78,11 @@ private:
     std::unique_ptr<FrameSource> source_;
     core::SoundListener* listener_ = nullptr;
     bool draining_ = false;
-    bool corked_ = false;     // paused by us while nothing plays
-    bool dry_ = true;         // everything written has been played
-    bool connecting_ = false; // a connection is being made, by one thread
+    bool corked_ = false;       // paused by us while nothing plays
+    bool dry_ = true;           // everything written has been played
+    std::uint64_t writes_ = 0;  // writes so far
+    std::uint64_t drainAt_ = 0; // writes when the last drain was asked for
+    bool connecting_ = false;   // a connection is being made, by one thread
     std::vector<std::int16_t> chime_;
     Stats stats_;
 };

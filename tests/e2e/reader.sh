@@ -15,7 +15,8 @@ sleep 0.2
 click_at 657 276 # أ, while the reading goes on: it waits for the end
 wait_levels 4 || fail "heard: $(played_levels | tr '\n' ' ')"
 sleep 0.5
-# The two ب of باب follow each other without a gap: one run twice as long.
+# The two ب of باب both play whole: one level twice as long (whether a
+# loaded server left a gap between them is the real-server tests' question).
 got=$(played_levels | tr '\n' ' ')
 [ "$got" = "2000 19200 4000 9600 5000 9600 1000 9600 " ] || fail "read: $got"
 screenshot after-reading

@@ -36,8 +36,9 @@ bool contains(const Samples& haystack, const Samples& needle);
 
 // `stereo` without its stretches of at least `frames` all-zero frames: what
 // was played, without the silence a server inserts when it runs dry under
-// load. No recording of the tests holds such a stretch of its own.
-Samples withoutSilence(const Samples& stereo, std::size_t frames = 48);
+// load, however short (a next sound a few frames late). No recording of the
+// tests holds such a stretch of its own: their tones pass zero in one frame.
+Samples withoutSilence(const Samples& stereo, std::size_t frames = 3);
 
 // A stretch of frames at one constant level (both channels within
 // `tolerance` of its first frame) with silence or another level around it:

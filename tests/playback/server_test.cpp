@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -91,6 +92,9 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     testwav::writeWav16(path("warm.wav"), kRate, 1, std::vector<std::int16_t>(480, 0));
     ASSERT_TRUE(PlaySoundA(path("warm.wav").c_str(), nullptr, SND_FILENAME));
     ASSERT_TRUE(server_->startRecording(capturePath));
+    // PipeWire sets its cycle anew when the recorder joins, and may drop a
+    // cycle meanwhile: that is the recorder's doing, so let it settle first.
+    QThread::msleep(500);
     {
         std::unique_ptr<BusyCores> busy;
         if (GetParam().busy)
