@@ -309,19 +309,18 @@ void PulseOutput::writable(pa_stream*, std::size_t, void* self) {
 
 void PulseOutput::underflow(pa_stream*, void* self) {
     auto* out = static_cast<PulseOutput*>(self);
-    // Within a sound the writes go on where they were: what was written since
-    // the server noticed must not be written over.
-    if (out->listener_ != nullptr && !out->draining_) {
+    // Only counted: the end of a sound is told by its drain. An underflow is
+    // told late, and may be one from the middle of the sound before; taken
+    // for the end it would pause the stream with the end of this one unplayed.
+    if (out->listener_ != nullptr && !out->draining_)
         ++out->stats_.underruns;
-        return;
-    }
-    out->ranDry();
 }
 
 void PulseOutput::drained(pa_stream* s, int success, void* self) {
     auto* out = static_cast<PulseOutput*>(self);
-    // PipeWire tells the end of a drain, not an underflow. A drain that a
-    // next sound caught up with says nothing about that sound.
+    // Everything written up to the drain has been played. A drain that a
+    // next sound caught up with says nothing about that sound, whose own
+    // drain will tell.
     if (success != 0 && s == out->stream_ && out->writes_ == out->drainAt_ &&
         out->source_ == nullptr)
         out->ranDry();

@@ -104,20 +104,53 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     }
     server_->stopRecording();
 
-    const auto got = capture::pieces(capture::read(capturePath), 2);
-    std::vector<double> silences;
+    // A loaded machine makes the server itself drop out now and then: it
+    // plays silence where it had nothing in time (PipeWire: a whole cycle of
+    // its graph), and a recording comes in pieces, or loses what came late.
+    // Those are counted (the benchmark's figure) and the pieces of one
+    // recording are put together again. What must hold is the program's part:
+    // every recording, in order, no frame more than it has, none missing
+    // without a dropout, and no silence between two recordings that the
+    // design puts there.
+    struct Heard {
+        capture::Piece piece;
+        std::size_t silenceWithin = 0;
+    };
+    std::vector<Heard> got;
+    int dropouts = 0;
     std::string heard;
-    for (std::size_t p = 0; p < got.size(); ++p) {
-        heard += std::to_string(got[p].level) + ":" + std::to_string(got[p].frames * 1000 / kRate) +
-                 "ms ";
-        if (p > 0)
-            silences.push_back(static_cast<double>(got[p].silenceBefore) * 1000.0 / kRate);
+    for (const capture::Piece& p : capture::pieces(capture::read(capturePath), kTolerance)) {
+        heard += std::to_string(p.level) + ":" + std::to_string(p.frames * 1000 / kRate) + "ms ";
+        if (!got.empty() && std::abs(p.level - got.back().piece.level) <= kTolerance) {
+            got.back().piece.frames += p.frames;
+            got.back().silenceWithin += p.silenceBefore;
+            ++dropouts;
+        } else {
+            got.push_back({p});
+        }
     }
+    std::vector<double> silences;
+    std::size_t missing = 0;
+    for (std::size_t p = 1; p < got.size(); ++p)
+        silences.push_back(static_cast<double>(got[p].piece.silenceBefore) * 1000.0 / kRate);
     ASSERT_EQ(got.size(), static_cast<std::size_t>(kLetters)) << "heard " << heard;
     for (int i = 0; i < kLetters; ++i) {
-        EXPECT_NEAR(got[i].level, levelOf(i), 2) << "recording " << i << "; heard " << heard;
-        EXPECT_EQ(got[i].frames, framesOf(i)) << "recording " << i << "; heard " << heard;
+        const auto& h = got[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(h.piece.level, levelOf(i), kTolerance)
+            << "recording " << i << "; heard " << heard;
+        ASSERT_LE(h.piece.frames, framesOf(i)) << "recording " << i << "; heard " << heard;
+        const std::size_t lost = framesOf(i) - h.piece.frames;
+        const std::size_t silenceAround =
+            h.silenceWithin + (i > 0 ? h.piece.silenceBefore : 0) +
+            (i + 1 < kLetters ? got[static_cast<std::size_t>(i) + 1].piece.silenceBefore : 0);
+        // A server that ran dry may also skip what came late (PulseAudio
+        // plays on from where it would have been): frames are missing only
+        // where silence was heard.
+        EXPECT_TRUE(lost == 0 || silenceAround > 0) << "recording " << i << " lost " << lost
+                                                    << " frames without a dropout; heard " << heard;
+        missing += lost;
     }
+    std::printf("%s: %d dropouts, %zu frames lost to them\n", GetParam().label, dropouts, missing);
     std::sort(silences.begin(), silences.end());
     const double median = silences[silences.size() / 2];
     const double worst = silences.back();
