@@ -16,6 +16,8 @@ cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$PAREC_PID" ] && kill "$PAREC_PID" 2>/dev/null || true
   [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
+  # The server writes into $WORK until it has ended.
+  [ -n "$PULSE_PID" ] && wait "$PULSE_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
