@@ -48,8 +48,13 @@ def window(title, timeout=20):
     fail("no window named %r on the accessibility bus" % title)
 
 
+# Newer AT-SPI (Debian 13) calls a push button "button"; one name for both.
+RENAMED_ROLES = {"button": "push button"}
+
+
 def role(node):
-    return node.getRoleName()
+    name = node.getRoleName()
+    return RENAMED_ROLES.get(name, name)
 
 
 def find(root, role_name, name):

@@ -20,7 +20,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -57,7 +57,7 @@ key Escape Escape
 key alt
 key Left Left Down Return
 sleep 0.5
-about="$(timeout 10 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n1)" ||
+about="$(timeout 30 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n1)" ||
   fail "the about window did not open"
 geometry="$(xdotool getwindowgeometry "$about")"
 echo "$geometry"

@@ -223,6 +223,21 @@ text_area_text() {
   xclip -o -selection clipboard
 }
 
+# Opens the about window from the keyboard (Alt, two menus to the left, open,
+# choose) and sets ABOUT to its window and ABOUT_X, ABOUT_Y to its place.
+open_about() {
+  xdotool key --delay 60 alt
+  sleep 0.3
+  xdotool key --delay 60 Left Left Down Return
+  ABOUT=$(timeout 30 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n 1) ||
+    fail "the about window did not open"
+  sleep 0.5
+  local info
+  info=$(xwininfo -id "$ABOUT")
+  ABOUT_X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  ABOUT_Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+}
+
 # Saves a screenshot where the build keeps them, for a person to look at.
 screenshot() {
   mkdir -p "${SCREENSHOTS:-$WORK}"

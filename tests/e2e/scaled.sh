@@ -68,18 +68,9 @@ print(f"letter drawing {picture.width}x{picture.height} pixel for pixel at {fx},
 PY
   fail "the letter button's picture at scale $SCALE"
 
-# The about window, from the keyboard: Alt, two menus to the left, open, choose.
-xdotool key --delay 60 alt
-sleep 0.3
-xdotool key --delay 60 Left Left Down Return
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n 1) ||
-  fail "the about window did not open"
-sleep 0.5
-info=$(xwininfo -id "$about")
-ax=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-ay=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+open_about
 import -window root "$shot"
 screenshot "scaled-$SCALE-about"
-python3 "$here/../install/aboutfits.py" "$shot" "$ax" "$ay" "$SCALE" ||
+python3 "$here/../install/aboutfits.py" "$shot" "$ABOUT_X" "$ABOUT_Y" "$SCALE" ||
   fail "the about window's texts do not fit at scale $SCALE"
 echo "scale $SCALE: window ${WIDTH}x${HEIGHT} centred at $X,$Y, letter drawn for the scale, about window fits"

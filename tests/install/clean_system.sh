@@ -164,20 +164,11 @@ if [ $rc -ne 0 ]; then
 fi
 echo "heard the installed a.wav ($(cut -d' ' -f2 <<<"$found") frames)"
 
-# The about window, from the keyboard: Alt, two menus to the left, open, choose.
-xdotool key --delay 60 alt
-sleep 0.3
-xdotool key --delay 60 Left Left Down Return
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n 1) ||
-  fail "the about window did not open"
-sleep 0.5
-info=$(xwininfo -id "$about")
-ax=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-ay=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+open_about
 mkdir -p "${SCREENSHOTS:-$WORK}"
 shot="${SCREENSHOTS:-$WORK}/clean-$SUITE-about.png"
 import -window root "$shot"
-python3 "$here/aboutfits.py" "$shot" "$ax" "$ay" ||
+python3 "$here/aboutfits.py" "$shot" "$ABOUT_X" "$ABOUT_Y" ||
   fail "the about window's text does not fit in the clean $SUITE (see $shot)"
 
 # The font files the program has open: the faces it really draws with.
