@@ -1,19 +1,15 @@
-#include "playbackgate.h"
+#include "playsound.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
-#include <thread>
-
 namespace platform {
 namespace {
 
-class NoOutput final : public core::SoundBackend {
+class SilentPlayer final : public SoundPlayer {
 public:
-    core::SoundStart start(const char*, core::SoundListener&) override { return {}; }
-    void abandon() override {}
-    void release() override {}
+    bool playFile(const char*) override { return false; }
 };
 
 QString programDir() {
@@ -22,29 +18,23 @@ QString programDir() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
 }
 
-core::SoundBackend* loadModule() {
+SoundPlayer* loadModule() {
     QLibrary module(programDir() + QStringLiteral("/qirazo-sound"));
-    using Entry = core::SoundBackend* (*)();
-    if (auto entry = reinterpret_cast<Entry>(module.resolve("qirazo_sound_backend")))
+    using Entry = SoundPlayer* (*)();
+    if (auto entry = reinterpret_cast<Entry>(module.resolve("qirazo_sound_player")))
         return entry(); // the module stays loaded for the rest of the run
     return nullptr;
 }
 
 } // namespace
 
-core::SoundBackend& defaultSoundBackend() {
-    // Thread-safe: a first sound that comes while the module is being loaded
-    // in the background waits for that load instead of starting its own.
-    static core::SoundBackend* backend = [] {
-        core::SoundBackend* loaded = loadModule();
-        static NoOutput none;
-        return loaded ? loaded : &none;
+SoundPlayer& defaultSoundPlayer() {
+    static SoundPlayer* player = [] {
+        SoundPlayer* loaded = loadModule();
+        static SilentPlayer silent;
+        return loaded ? loaded : &silent;
     }();
-    return *backend;
-}
-
-void prepareSoundInBackground() {
-    std::thread([] { defaultSoundBackend().prepare(); }).detach();
+    return *player;
 }
 
 } // namespace platform

@@ -1,8 +1,7 @@
 // The entry point the program looks up when it loads the sound module.
 
-#include "pulseoutput.h"
+#include "sdlplayer.h"
 
-extern "C" __attribute__((visibility("default"))) core::SoundBackend* qirazo_sound_backend() {
-    static sound::PulseOutput output;
-    return &output;
+extern "C" __attribute__((visibility("default"))) platform::SoundPlayer* qirazo_sound_player() {
+    return &platform::sdlSoundPlayer();
 }

@@ -1,9 +1,8 @@
 // Plays one recording, says so, then idles in an event loop like the program
 // does between presses, until a signal ends it.
 
-#include "playbackgate.h"
 #include "playsound.h"
-#include "pulseoutput.h"
+#include "sdlplayer.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +12,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    static sound::PulseOutput output;
-    platform::setSoundBackend(&output);
+    platform::setSoundPlayer(&platform::sdlSoundPlayer());
     const bool played = PlaySoundA(argv[1], nullptr, SND_FILENAME);
     std::printf("%s\n", played ? "played" : "failed");
     std::fflush(stdout);
