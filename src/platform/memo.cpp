@@ -2,6 +2,7 @@
 
 #include "cp1256.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -31,6 +32,20 @@ void Memo::hideInactiveSelection() {
     pal.setColor(QPalette::Inactive, QPalette::Highlight, base);
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
     setPalette(pal);
+}
+
+void Memo::keyPressEvent(QKeyEvent* e) {
+    // Alt with a key that opens no menu goes on to the box, which types
+    // nothing for it: a child resting on Alt must not get Latin letters in
+    // the Arabic text. Ctrl+Alt is left alone, as some desktops type with it
+    // (AltGr does not come as Alt).
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e->text().isEmpty() &&
+        e->text().at(0).isPrint()) {
+        e->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
 }
 
 void Memo::changeEvent(QEvent* e) {

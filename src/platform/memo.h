@@ -8,7 +8,8 @@ namespace platform {
 
 // A multi-line edit control with the manners of a classic desktop memo: Tab
 // moves the focus on instead of being typed, Enter breaks the line, lines
-// wrap at word boundaries, and the selection shows only while it has focus.
+// wrap at word boundaries, the selection shows only while it has focus, and
+// a key pressed with Alt types nothing (Alt belongs to the menus).
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void hideInactiveSelection();

@@ -174,6 +174,11 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
         if (QAction* under = menu->actionAt(menu->mapFromGlobal(global));
             under && !under->isEnabled())
             return true;
+        // Only the left button chooses an item; the drop-down would run one
+        // on the release of any button.
+        if (menu->rect().contains(menu->mapFromGlobal(global)) &&
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return true;
         if (event->type() != QEvent::MouseButtonPress)
             return false;
         // A click on the open item closes the menu and must not reopen it.

@@ -217,6 +217,22 @@ TEST_F(Menus, AReleaseOverADisabledItemAfterAPressElsewhere) {
     }
 }
 
+TEST_F(Menus, OnlyTheLeftButtonChoosesAnItem) {
+    click(2);
+    QMenu* m = menu(2);
+    const QPoint about = entryRect(2, 0).center();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseMove(m, about);
+        QTest::mouseClick(m, button, {}, about);
+        EXPECT_TRUE(m->isVisible()) << "button " << button;
+        EXPECT_FALSE(Form2->isVisible()) << "button " << button;
+    }
+    QTest::mouseClick(m, Qt::LeftButton, {}, about);
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(menuSounds(), (std::vector<std::string>{"menu-popup", "menu-click"}));
+}
+
 TEST_F(Menus, MovingOntoAnotherItemSwitchesMenus) {
     click(0);
     ASSERT_TRUE(menu(0)->isVisible());

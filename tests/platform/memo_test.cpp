@@ -33,6 +33,29 @@ private slots:
         QVERIFY(memo.text().isEmpty());
         QVERIFY(memo.canUndo());
     }
+
+    // Alt with a letter types nothing; the same letter without Alt, with
+    // Shift, or with Ctrl+Alt (how some desktops type) is not held back.
+    void altTypesNothing_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("alone") << int(Qt::NoModifier) << QStringLiteral("a");
+        QTest::newRow("shift") << int(Qt::ShiftModifier) << QStringLiteral("A");
+        QTest::newRow("alt") << int(Qt::AltModifier) << QString();
+        QTest::newRow("alt+shift") << int(Qt::AltModifier | Qt::ShiftModifier) << QString();
+        QTest::newRow("ctrl+alt") << int(Qt::ControlModifier | Qt::AltModifier)
+                                  << QStringLiteral("a");
+    }
+    void altTypesNothing() {
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        platform::Memo memo;
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        const QString text = mods & Qt::ShiftModifier ? QStringLiteral("A") : QStringLiteral("a");
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, mods, text);
+        QApplication::sendEvent(&memo, &press);
+        QCOMPARE(memo.text(), typed);
+    }
 };
 
 QTEST_MAIN(MemoTest)
