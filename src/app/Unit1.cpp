@@ -16,6 +16,7 @@
 #include "playsound.h"
 #include "reading.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -63,9 +64,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("QIRAZO  3.45"));
     setWindowIcon(programIcon(devicePixelRatioF()));
     setFont(platform::makeFont("MS Sans Serif", 11));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    useButtonFace();
 
     ActionManager1 = new platform::ActionManager(this);
     ActionManager1->setObjectName("ActionManager1");
@@ -128,10 +127,7 @@ void TForm1::buildControls(QWidget* client) {
     Me->setAccessibleName(QStringLiteral("النص text"));
     Me->setRightToLeft();
     Me->setFont(platform::makeFont("Simplified Arabic", 27, true));
-    QPalette memoPal = Me->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        memoPal.setColor(group, QPalette::Text, Qt::black);
-    Me->setPalette(memoPal);
+    Me->setInk(Qt::black);
     Me->setGeometry(8, 32 - kMenuBarHeight, 721, 113);
 
     QWidget* previous = Me;
@@ -197,6 +193,12 @@ void TForm1::HelpOnHelp1Execute() {
     Form2->activateWindow();
 }
 
+void TForm1::useButtonFace() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
+    setPalette(pal);
+}
+
 void TForm1::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -242,6 +244,10 @@ void TForm1::watchForFrame(int checks) {
 bool TForm1::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
     const auto t = e->type();
+    // A colour set on the window stays as the colour scheme changes: the
+    // button face is set again from the new scheme.
+    if (t == QEvent::ApplicationPaletteChange)
+        useButtonFace();
     if (m_watching && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate))
         recentreIfFramed();
     return handled;

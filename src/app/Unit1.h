@@ -57,6 +57,8 @@ protected:
 
 private:
     void buildControls(QWidget* client);
+    // The window's background is the scheme's button face.
+    void useButtonFace();
     void centreOnScreen();
     void recentreIfFramed();
     void watchForFrame(int checks);

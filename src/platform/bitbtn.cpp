@@ -41,13 +41,32 @@ void BitBtn::readPicture(qreal screenScale) {
             std::replace(line, line + keyed.width(), transparent, QRgb(0));
         }
     }
-    m_picture = QPixmap::fromImage(std::move(keyed));
+    m_keyed = std::move(keyed);
     // A picture drawn for this screen's scale (or the nearest drawn) goes
     // one picture pixel on one screen pixel; any other is left to the
     // painter to scale.
     m_onScreenPixels = qRound(picture.devicePixelRatio() * 100) ==
                        core::pictureScaleFor(qRound(screenScale * 100));
-    m_picture.setDevicePixelRatio(m_onScreenPixels ? screenScale : picture.devicePixelRatio());
+    m_keyed.setDevicePixelRatio(m_onScreenPixels ? screenScale : picture.devicePixelRatio());
+    inkPicture(palette().color(QPalette::ButtonText));
+}
+
+void BitBtn::inkPicture(QColor ink) {
+    m_ink = ink;
+    if (ink.rgba() == qRgb(0, 0, 0)) {
+        // The pictures' own black: drawn as they are.
+        m_picture = QPixmap::fromImage(m_keyed);
+        return;
+    }
+    // Only the black is ink: any other colour of a picture is its own.
+    QImage inked = m_keyed;
+    const QRgb from = qRgb(0, 0, 0);
+    const QRgb to = qPremultiply(ink.rgba());
+    for (int y = 0; y < inked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(inked.scanLine(y));
+        std::replace(line, line + inked.width(), from, to);
+    }
+    m_picture = QPixmap::fromImage(std::move(inked));
 }
 
 QPoint BitBtn::pictureOrigin() const {
@@ -72,6 +91,10 @@ void BitBtn::paintEvent(QPaintEvent*) {
     // The screen's scale changes when the window moves to another screen.
     if (m_source && devicePixelRatioF() != m_pictureScale)
         readPicture(devicePixelRatioF());
+    // The colour scheme can change while the program runs, and a window's
+    // colours with its activation.
+    if (const QColor ink = palette().color(QPalette::ButtonText); ink != m_ink)
+        inkPicture(ink);
     if (!m_picture.isNull())
         drawPicture(p);
     if (hasFocus()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QPixmap>
 
 #include <functional>
@@ -11,8 +12,10 @@ namespace platform {
 
 // A push button that shows one picture and no text. The picture's
 // bottom-left pixel names its transparent colour, so the drawing stands on
-// the button face. On a scaled screen it shows a picture drawn for that
-// scale, pixel for pixel on the screen's own pixels.
+// the button face. Its black is ink, drawn in the colour scheme's button-text
+// colour (black in a light scheme), so the drawing reads on a dark face as
+// well as the text of the scheme's buttons. On a scaled screen it shows a
+// picture drawn for that scale, pixel for pixel on the screen's own pixels.
 class BitBtn : public QAbstractButton {
     Q_OBJECT
 public:
@@ -44,10 +47,13 @@ protected:
 
 private:
     void readPicture(qreal screenScale);
+    void inkPicture(QColor ink);
     void drawPicture(QPainter& p) const;
 
     PictureSource m_source;
-    QPixmap m_picture;
+    QImage m_keyed;    // the picture with its transparent colour keyed out
+    QPixmap m_picture; // m_keyed in m_ink, as the screen draws it
+    QColor m_ink;
     QSize m_pictureSize;
     qreal m_pictureScale = 0;     // the screen scale m_picture was read for
     bool m_onScreenPixels = true; // drawn for that scale: shown pixel for pixel

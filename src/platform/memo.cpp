@@ -1,7 +1,9 @@
 #include "memo.h"
 
+#include "contrast.h"
 #include "cp1256.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,21 +19,34 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
-    hideInactiveSelection();
+    applyColours();
 }
 
-void Memo::hideInactiveSelection() {
+void Memo::setInk(const QColor& ink) {
+    m_ink = ink;
+    applyColours();
+}
+
+void Memo::applyColours() {
+    QPalette pal = palette();
+    if (m_ink.isValid()) {
+        const QRgb scheme = QApplication::palette(this).color(QPalette::Text).rgb() & RGB_MASK;
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QRgb ground = pal.color(group, QPalette::Base).rgb() & RGB_MASK;
+            pal.setColor(
+                group, QPalette::Text,
+                QColor::fromRgb(core::readableInk(m_ink.rgb() & RGB_MASK, ground, scheme)));
+        }
+    }
     // An edit control without focus keeps its selection but does not show
     // it: unfocused, the selection is drawn in the box's own colours.
-    QPalette pal = palette();
-    const QColor base = pal.color(QPalette::Inactive, QPalette::Base);
-    const QColor text = pal.color(QPalette::Inactive, QPalette::Text);
-    if (pal.color(QPalette::Inactive, QPalette::Highlight) == base &&
-        pal.color(QPalette::Inactive, QPalette::HighlightedText) == text)
-        return;
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, base);
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
-    setPalette(pal);
+    pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                 pal.color(QPalette::Inactive, QPalette::Base));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                 pal.color(QPalette::Inactive, QPalette::Text));
+    // Setting the palette comes back here as a palette change.
+    if (pal != palette())
+        setPalette(pal);
 }
 
 void Memo::keyPressEvent(QKeyEvent* e) {
@@ -50,9 +65,10 @@ void Memo::keyPressEvent(QKeyEvent* e) {
 
 void Memo::changeEvent(QEvent* e) {
     QPlainTextEdit::changeEvent(e);
-    // Whoever recolours the box, the hidden selection follows its colours.
+    // Whoever recolours the box, or the colour scheme, the text and the
+    // hidden selection follow its colours.
     if (e->type() == QEvent::PaletteChange)
-        hideInactiveSelection();
+        applyColours();
 }
 
 void Memo::setText(const QString& text) {

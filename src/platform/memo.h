@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPlainTextEdit>
 
 #include <string>
@@ -33,12 +34,19 @@ public:
     // Arabic text, whatever the desktop's locale.
     void setRightToLeft();
 
+    // The text's colour where it reads on the box's ground; on a ground it
+    // does not read on (a dark colour scheme's), the scheme's own text
+    // colour. Chosen again whenever the scheme changes.
+    void setInk(const QColor& ink);
+
 protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void hideInactiveSelection();
+    void applyColours();
+
+    QColor m_ink; // none: the scheme's text colour
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "menustyle.h"
 
+#include "contrast.h"
+
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
@@ -24,6 +26,20 @@ void fillFramed(QPainter& p, const QRect& r, QColor fill, QColor frame) {
     p.setPen(frame);
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+struct HotLook {
+    QColor fill, frame, text;
+};
+
+// The XP style's light blue is made for a light colour scheme's dark text.
+// Where the scheme's text does not read on it (a dark scheme), a hot item
+// takes the scheme's own highlight colours instead.
+HotLook hotLook(const QPalette& pal, const QColor& text) {
+    if (core::contrastRatio(text.rgb() & RGB_MASK, kXpHighlight) >= core::kTextContrast)
+        return {QColor(kXpHighlight), QColor(kXpHighlightFrame), text};
+    return {pal.color(QPalette::Active, QPalette::Highlight), QColor(kXpHighlightFrame),
+            pal.color(QPalette::Active, QPalette::HighlightedText)};
 }
 
 bool showsCues(const QWidget* w) {
@@ -67,8 +83,12 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
     painter->fillRect(QRect(r.left(), r.top(), kXpStripWidth, r.height()),
                       pal.color(QPalette::Active, QPalette::Button));
     const bool enabled = item->state & State_Enabled;
-    if (item->state & State_Selected)
-        fillFramed(*painter, r, QColor(kXpHighlight), QColor(kXpHighlightFrame));
+    QColor ink = pal.color(QPalette::Active, QPalette::Text);
+    if (item->state & State_Selected) {
+        const HotLook hot = hotLook(pal, ink);
+        fillFramed(*painter, r, hot.fill, hot.frame);
+        ink = hot.text;
+    }
 
     QString caption = item->text;
     QString shortcut;
@@ -77,8 +97,7 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
         caption.truncate(tab);
     }
     painter->setFont(item->font);
-    painter->setPen(enabled ? pal.color(QPalette::Active, QPalette::Text)
-                            : pal.color(QPalette::Disabled, QPalette::Text));
+    painter->setPen(enabled ? ink : pal.color(QPalette::Disabled, QPalette::Text));
     const bool cues = styleHint(SH_UnderlineShortcut, option, widget);
     const QRect text = r.adjusted(kXpStripWidth + kTextGap, 0, -kRightMargin, 0);
     // Items read left to right whatever the program's direction: the exit
@@ -147,8 +166,11 @@ void MenuStyle::drawBarItem(QPainter& p, const QRect& r, const QString& caption,
                             bool cues, const QPalette& pal) {
     p.save();
     const QColor face = pal.color(QPalette::Button);
+    QColor text = pal.color(QPalette::WindowText);
     if (look == BarItemLook::Hot) {
-        fillFramed(p, r, QColor(kXpHighlight), QColor(kXpHighlightFrame));
+        const HotLook hot = hotLook(pal, text);
+        fillFramed(p, r, hot.fill, hot.frame);
+        text = hot.text;
     } else if (look == BarItemLook::Open) {
         p.fillRect(r, face);
         p.setPen(QColor(kXpOpenFrame));
@@ -157,7 +179,7 @@ void MenuStyle::drawBarItem(QPainter& p, const QRect& r, const QString& caption,
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
-    p.setPen(pal.color(QPalette::WindowText));
+    p.setPen(text);
     p.drawText(r, textFlags(cues) | Qt::AlignHCenter, caption);
     p.restore();
 }

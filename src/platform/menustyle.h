@@ -2,7 +2,9 @@
 
 // The menus' "XP Style" look: a button-face bar whose hot item is light blue
 // in a dark blue frame, drop-downs with a face-coloured picture strip on the
-// left and the same light blue for the highlighted item.
+// left and the same light blue for the highlighted item. Under a colour
+// scheme whose text does not read on that light blue, the hot items take the
+// scheme's highlight colours.
 
 #include <QColor>
 #include <QProxyStyle>

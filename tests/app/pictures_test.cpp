@@ -1,11 +1,14 @@
 // The picture buttons show their drawing on the button face: white parts of
-// a picture are transparent. Run at screen scales 1.25, 1.5 and 2 as well
-// (QT_SCALE_FACTOR): there each button must show the drawing made for that
-// scale, one picture pixel on one screen pixel.
+// a picture are transparent, black ones are drawn in the colour scheme's
+// button-text colour (black in the default scheme, exactly as the pictures
+// are). Run at screen scales 1.25, 1.5 and 2 as well (QT_SCALE_FACTOR): there
+// each button must show the drawing made for that scale, one picture pixel on
+// one screen pixel.
 
 #include "Unit1.h"
 #include "bitbtn.h"
 #include "fonts.h"
+#include "memo.h"
 #include "pictures.h"
 #include "picturescales.h"
 
@@ -17,14 +20,13 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
     // The first pixel where the picture at `origin` in `shot` differs from
-    // the face where the picture is white and from black where it is black.
+    // the face where the picture is white and from `ink` where it is black.
     static std::optional<QPoint> firstMismatch(const QImage& shot, const QImage& face,
-                                               const QImage& picture, QPoint origin) {
+                                               const QImage& picture, QPoint origin, QRgb ink) {
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const QPoint at = origin + QPoint(x, y);
-                const QRgb want =
-                    picture.pixel(x, y) == qRgb(255, 255, 255) ? face.pixel(at) : qRgb(0, 0, 0);
+                const QRgb want = picture.pixel(x, y) == qRgb(255, 255, 255) ? face.pixel(at) : ink;
                 if (!shot.rect().contains(at) || shot.pixel(at) != want)
                     return at;
             }
@@ -34,7 +36,8 @@ class PicturesTest : public QObject {
     // Every pixel of the picture shows in the grabbed button at `origin`:
     // there exactly at scale 1; on a scaled screen, where the corner is moved
     // to the nearest screen pixel, within a pixel of it.
-    static void checkOnFace(platform::BitBtn* button, const QImage& picture, QPoint origin) {
+    static void checkOnFace(platform::BitBtn* button, const QImage& picture, QPoint origin,
+                            QRgb ink = qRgb(0, 0, 0)) {
         const qreal scale = button->devicePixelRatioF();
         const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage face = [&] {
@@ -50,7 +53,7 @@ class PicturesTest : public QObject {
         std::optional<QPoint> miss;
         for (int dy = -slack; dy <= slack; ++dy)
             for (int dx = -slack; dx <= slack; ++dx) {
-                miss = firstMismatch(shot, face, drawn, corner + QPoint(dx, dy));
+                miss = firstMismatch(shot, face, drawn, corner + QPoint(dx, dy), ink);
                 if (!miss)
                     return;
             }
@@ -117,6 +120,51 @@ private slots:
             const QList<QSize> sizes = programIcon(percent / 100.0).availableSizes();
             QVERIFY2(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(side, side)),
                      qPrintable(QString::number(side)));
+        }
+    }
+
+    // The colour scheme changes while the window is open, to a dark scheme
+    // (qt6ct's "darker" colours), a high-contrast one whose button text is
+    // not its window text, and back: every picture is drawn in the scheme's
+    // button-text colour on the scheme's face, the text area's black gives
+    // way where it does not read, and the window keeps the button face.
+    void inkFollowsTheColourScheme() {
+        auto scheme = [](QColor button, QColor window, QColor base, QColor text,
+                         QColor buttonText) {
+            QPalette pal(button, window);
+            pal.setColor(QPalette::Base, base);
+            pal.setColor(QPalette::WindowText, text);
+            pal.setColor(QPalette::Text, text);
+            pal.setColor(QPalette::ButtonText, buttonText);
+            return pal;
+        };
+        const QPalette initial = QApplication::palette();
+        const QPalette dark =
+            scheme(QColor(0x424245), QColor(0x222020), QColor(0x3D3D3D), Qt::white, Qt::white);
+        const QPalette contrast = scheme(Qt::black, Qt::black, Qt::black, Qt::white, Qt::yellow);
+        struct Scheme {
+            const char* name;
+            QPalette palette;
+            QColor memoText;
+        } schemes[] = {
+            {"dark", dark, Qt::white},
+            {"high contrast", contrast, Qt::white},
+            {"initial", initial, Qt::black},
+        };
+        TForm1 form;
+        const qreal scale = form.devicePixelRatioF();
+        for (const Scheme& s : schemes) {
+            QApplication::setPalette(s.palette);
+            // The widgets hear of it through posted events.
+            QCoreApplication::processEvents();
+            const QRgb ink = s.palette.color(QPalette::ButtonText).rgb();
+            for (int i = 0; i < 28; ++i) {
+                platform::BitBtn* b = form.LetterButtons[i];
+                checkOnFace(b, letterPicture(core::kLetters[i], scale), b->pictureOrigin(), ink);
+            }
+            checkOnFace(form.BitBtn29, readPicture(scale), form.BitBtn29->pictureOrigin(), ink);
+            QCOMPARE(form.Me->palette().color(QPalette::Text), s.memoText);
+            QCOMPARE(form.palette().color(QPalette::Window), s.palette.color(QPalette::Button));
         }
     }
 
