@@ -64,7 +64,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("QIRAZO  3.45"));
     setWindowIcon(programIcon(devicePixelRatioF()));
     setFont(platform::makeFont("MS Sans Serif", 11));
-    useButtonFace();
 
     ActionManager1 = new platform::ActionManager(this);
     ActionManager1->setObjectName("ActionManager1");
@@ -97,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Scroller->setWidget(client);
     setCentralWidget(Scroller);
 
+    useButtonFace();
     resize(kClientSize);
     Me->setFocus();
 }
@@ -194,9 +194,16 @@ void TForm1::HelpOnHelp1Execute() {
 }
 
 void TForm1::useButtonFace() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
-    setPalette(pal);
+    // Set on each widget that paints a background: after a scheme change the
+    // scrolling area takes its colours from the scheme's own palette for its
+    // kind, not from the window.
+    const QColor face = QApplication::palette(this).color(QPalette::Button);
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Scroller),
+                       Scroller->viewport(), Scroller->widget()}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, face);
+        w->setPalette(pal);
+    }
 }
 
 void TForm1::centreOnScreen() {
