@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 
 namespace {
@@ -405,6 +406,48 @@ TEST_F(Menus, AboutOpensTheOneAboutWindow) {
     for (QWidget* w : QApplication::topLevelWidgets())
         aboutWindows += qobject_cast<TForm2*>(w) != nullptr;
     EXPECT_EQ(aboutWindows, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A hot item keeps the XP look's light blue while the scheme's text reads on
+// it; under a dark or high-contrast scheme it takes the scheme's highlight,
+// its text in the scheme's highlighted-text colour.
+TEST(MenuHotItem, ReadsUnderEveryScheme) {
+    struct Case {
+        const char* scheme;
+        QColor text, highlight, highlightedText;
+        QColor fill, ink;
+    } cases[] = {
+        {"light", Qt::black, QColor(0x308CC6), Qt::white, QColor(platform::kXpHighlight),
+         Qt::black},
+        {"dark", Qt::white, QColor(0x12608A), QColor(0xF9F9F9), QColor(0x12608A), QColor(0xF9F9F9)},
+        {"high contrast", Qt::white, QColor(0x1AEBFF), Qt::black, QColor(0x1AEBFF), Qt::black},
+    };
+    for (const Case& c : cases) {
+        QPalette pal(Qt::darkGray);
+        pal.setColor(QPalette::WindowText, c.text);
+        pal.setColor(QPalette::Highlight, c.highlight);
+        pal.setColor(QPalette::HighlightedText, c.highlightedText);
+        QImage image(80, 24, QImage::Format_RGB32);
+        image.fill(Qt::darkGray);
+        QPainter p(&image);
+        QFont font = p.font();
+        font.setPixelSize(20); // stems wider than a pixel: some pixels are all ink
+        p.setFont(font);
+        platform::MenuStyle::drawBarItem(p, image.rect(), QStringLiteral("FILE"),
+                                         platform::BarItemLook::Hot, false, pal);
+        p.end();
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(platform::kXpHighlightFrame)) << c.scheme;
+        EXPECT_EQ(image.pixelColor(2, 2), c.fill) << c.scheme;
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += image.pixelColor(x, y) == c.ink;
+        EXPECT_GT(inked, 10) << c.scheme;
+    }
 }
 
 } // namespace
