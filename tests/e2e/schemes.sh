@@ -40,9 +40,11 @@ darker=/usr/share/qt6ct/colors/darker.conf
 # highlighted text, link, visited link, alternate base, no role, tooltip base,
 # tooltip text, placeholder text.
 colours="#ffffffff, #ff000000, #ffffffff, #ffc0c0c0, #ffffffff, #ff808080, #ffffffff, #ffffffff, #ffffff00, #ff000000, #ff000000, #ffffffff, #ff1aebff, #ff000000, #ffffff00, #ff00ff00, #ff000000, #ff000000, #ff000000, #ffffffff, #80ffffff"
-disabled="${colours//#ffffffff, #ff000000, #ffffffff, #ffc0c0c0/#ff3ff23f, #ff000000, #ffffffff, #ffc0c0c0}"
+# Qt 6.6 added an accent colour; a qt6ct built with it may ask for one more.
+roles=$(($(grep '^active_colors=' "$darker" | tr -cd , | wc -c) + 1))
+if [ "$roles" -gt 21 ]; then colours="$colours, #ff1aebff"; fi
 printf '[ColorScheme]\nactive_colors=%s\ndisabled_colors=%s\ninactive_colors=%s\n' \
-  "$colours" "$disabled" "$colours" >"$WORK/contrast.conf"
+  "$colours" "$colours" "$colours" >"$WORK/contrast.conf"
 
 export XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORMTHEME=qt6ct
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
