@@ -19,7 +19,7 @@ frames=$(python3 -c "print(int(48000 * $seconds))")
 now() { date +%s.%N; }
 
 for way in wmctrl alt+F4; do
-  rm -f "$WORK/out.raw"
+  [ -n "$PULSE_PID" ] && start_capture # a sound of its own for each way
   start_program
   paste_and_read 'أبجدهو'
   # As soon as the second recording is heard.
