@@ -16,6 +16,13 @@ using Clock = std::chrono::steady_clock;
 // How long connecting may take before the output counts as absent: a server
 // that accepts but never answers must not hold the caller.
 constexpr std::chrono::seconds kConnectTimeout{2};
+// How long a program that ends right after a sound waits for that sound's end
+// to be heard, at most: a server that stops playing must not hold the exit.
+constexpr std::chrono::seconds kPlayOutTimeout{2};
+// Added to the sink's latency as told, which is measured a little before it
+// is read: corked a little late costs a few frames of silence, too early the
+// sink drops the end of the sound.
+constexpr pa_usec_t kSettleMarginUsec = 10 * PA_USEC_PER_MSEC;
 
 std::uint32_t msToBytes(int ms) {
     return static_cast<std::uint32_t>(kOutputRate / 1000 * ms * kFrameBytes);
@@ -55,10 +62,11 @@ PulseOutput::~PulseOutput() {
         // The background preparation may still be connecting when the
         // program ends; let it finish (it gives up after kConnectTimeout).
         waitFor(Clock::now() + kConnectTimeout, [this] { return !connecting_; });
-        // A sound counts as heard a little before its end: a program that
-        // ends right after one (closed during a reading) lets that end play.
-        waitFor(Clock::now() + std::chrono::milliseconds(kBufferMs + kLeadMs),
-                [this] { return dry_ || !ready(); });
+        // A sound counts as heard a little before its end, and the sink plays
+        // what it was handed after that: a program that ends right after a
+        // sound (closed during a reading) lets its end be heard before it
+        // disconnects, which would make the sink drop it.
+        waitFor(Clock::now() + kPlayOutTimeout, [this] { return quiet_ || !ready(); });
         listener_ = nullptr;
         disconnect();
     }
@@ -122,6 +130,7 @@ bool PulseOutput::connect() {
     const pa_sample_spec spec{PA_SAMPLE_S16NE, kOutputRate, kOutputChannels};
     stream_ = pa_stream_new(context_, "QIRAZO", &spec, nullptr);
     dry_ = true;
+    quiet_ = true;
     if (stream_ == nullptr) {
         disconnect();
         return false;
@@ -165,6 +174,7 @@ bool PulseOutput::connect() {
 }
 
 void PulseOutput::disconnect() {
+    stopSettling();
     if (stream_ != nullptr) {
         pa_stream_set_state_callback(stream_, nullptr, nullptr);
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
@@ -198,6 +208,10 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
     listener_ = &listener;
     draining_ = false;
     stats_.firstWrite = Clock::now();
+    // The end of the sound before is not waited for any more: this one
+    // follows it in the stream.
+    stopSettling();
+    quiet_ = false;
     // A stream that ran dry may still count the silence it was played on
     // with (PipeWire pads a drained stream's last cycle): start afresh.
     if (dry_)
@@ -273,6 +287,11 @@ void PulseOutput::release() {
     if (loop_ == nullptr)
         return;
     const Lock lock(loop_);
+    if (listener_ != nullptr || connecting_)
+        return;
+    // Let go after the end of the last sound has been heard, not while the
+    // sink still plays it.
+    waitFor(Clock::now() + kPlayOutTimeout, [this] { return quiet_ || !ready(); });
     if (listener_ == nullptr && !connecting_)
         disconnect();
 }
@@ -329,10 +348,53 @@ void PulseOutput::drained(pa_stream* s, int success, void* self) {
 void PulseOutput::ranDry() {
     dry_ = true;
     finish(true);
+    // The drain is acknowledged once the sink has taken the last sample, not
+    // once it has played it: the sink's own buffer (tens of milliseconds)
+    // is still to be heard, and a sink that can rewind drops it when the
+    // stream is corked or disconnected. Ask where playing is now, and wait
+    // for that much.
+    forget(pa_stream_update_timing_info(stream_, &PulseOutput::timed, this));
+}
+
+void PulseOutput::timed(pa_stream* s, int success, void* self) {
+    auto* out = static_cast<PulseOutput*>(self);
+    if (s != out->stream_ || !out->dry_ || out->quiet_ || out->context_ == nullptr)
+        return;
+    pa_usec_t left = 0;
+    int negative = 0;
+    if (success == 0 || pa_stream_get_latency(s, &left, &negative) < 0)
+        left = static_cast<pa_usec_t>(kBufferMs) * PA_USEC_PER_MSEC; // the most it can hold
+    else if (negative != 0)
+        left = 0;
+    out->stopSettling();
+    out->settle_ = pa_context_rttime_new(out->context_, pa_rtclock_now() + left + kSettleMarginUsec,
+                                         &PulseOutput::settled, out);
+    if (out->settle_ == nullptr)
+        out->playedOut();
+}
+
+void PulseOutput::settled(pa_mainloop_api* api, pa_time_event* e, const struct timeval*,
+                          void* self) {
+    auto* out = static_cast<PulseOutput*>(self);
+    api->time_free(e);
+    out->settle_ = nullptr;
+    out->playedOut();
+}
+
+void PulseOutput::stopSettling() {
+    if (settle_ != nullptr) {
+        pa_threaded_mainloop_get_api(loop_)->time_free(settle_);
+        settle_ = nullptr;
+    }
+}
+
+void PulseOutput::playedOut() {
+    quiet_ = true;
+    finish(true);
     // Paused while nothing plays, the server does not run on past the end of
     // what was written (and skip the start of the next sound) and does not
     // keep asking for more.
-    if (source_ == nullptr && !corked_) {
+    if (source_ == nullptr && !corked_ && ready()) {
         corked_ = true;
         forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
     }

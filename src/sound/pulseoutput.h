@@ -17,6 +17,9 @@
 struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
+struct pa_time_event;
+struct pa_mainloop_api;
+struct timeval;
 
 namespace sound {
 
@@ -66,8 +69,14 @@ private:
     static void writable(pa_stream* s, std::size_t bytes, void* self);
     static void underflow(pa_stream* s, void* self);
     static void drained(pa_stream* s, int success, void* self);
-    // Everything written has been played.
+    static void timed(pa_stream* s, int success, void* self);
+    static void settled(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self);
+    // The stream has handed all it held to the sink; its end is still to be
+    // heard, after the sink's own latency.
     void ranDry();
+    // The last sample written has been played by the sink.
+    void playedOut();
+    void stopSettling();
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
@@ -78,11 +87,13 @@ private:
     std::unique_ptr<FrameSource> source_;
     core::SoundListener* listener_ = nullptr;
     bool draining_ = false;
-    bool corked_ = false;       // paused by us while nothing plays
-    bool dry_ = true;           // everything written has been played
-    std::uint64_t writes_ = 0;  // writes so far
-    std::uint64_t drainAt_ = 0; // writes when the last drain was asked for
-    bool connecting_ = false;   // a connection is being made, by one thread
+    bool corked_ = false;             // paused by us while nothing plays
+    bool dry_ = true;                 // the stream holds nothing more for the sink
+    bool quiet_ = true;               // the sink has played everything written
+    pa_time_event* settle_ = nullptr; // the end of what the sink still holds
+    std::uint64_t writes_ = 0;        // writes so far
+    std::uint64_t drainAt_ = 0;       // writes when the last drain was asked for
+    bool connecting_ = false;         // a connection is being made, by one thread
     std::vector<std::int16_t> chime_;
     Stats stats_;
 };

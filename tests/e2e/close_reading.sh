@@ -41,6 +41,7 @@ for way in wmctrl alt+F4; do
   python3 -c "import sys; sys.exit(0 if $took <= $seconds + 1.0 else 1)" ||
     fail "$way: the program ended ${took} s after the close"
 
+  settle_capture
   heard=$(played_levels | tr '\n' ' ')
   got=$(played_levels | cut -d' ' -f1 | tr '\n' ' ')
   [ "$got" = "1000 2000 " ] || fail "$way: heard $heard"

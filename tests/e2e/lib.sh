@@ -197,6 +197,18 @@ for v, n in runs:
 PY
 }
 
+# Waits until the recording has grown by 400 ms more (the sink plays on in
+# real time, silence included), so that all the program has played is in it,
+# also when a loaded server is late with the end of a sound.
+settle_capture() {
+  local from
+  from=$(stat -c %s "$WORK/out.raw")
+  for _ in $(seq 500); do
+    [ "$(stat -c %s "$WORK/out.raw")" -ge $((from + 48000 * 4 * 400 / 1000)) ] && return 0
+    sleep 0.01
+  done
+}
+
 # Waits (at most a minute) until N recordings have been heard.
 wait_levels() {
   for _ in $(seq 600); do

@@ -14,7 +14,7 @@ paste_and_read 'باب 12\nدار ok'
 sleep 0.2
 click_at 657 276 # أ, while the reading goes on: it waits for the end
 wait_levels 4 || fail "heard: $(played_levels | tr '\n' ' ')"
-sleep 0.5
+settle_capture
 # The two ب of باب both play whole: one level twice as long (whether a
 # loaded server left a gap between them is the real-server tests' question).
 got=$(played_levels | tr '\n' ' ')

@@ -168,6 +168,7 @@ void SoundServer::useFromThisProcess() const {
 
 bool SoundServer::startRecording(const std::string& path) {
     stopRecording();
+    recordPath_ = path;
     recorder_ = std::make_unique<QProcess>();
     recorder_->setProcessEnvironment(environment());
     recorder_->setStandardOutputFile(QString::fromStdString(path));
@@ -192,8 +193,19 @@ bool SoundServer::startRecording(const std::string& path) {
 void SoundServer::stopRecording() {
     if (!recorder_)
         return;
-    // What the monitor still holds arrives within a few fragments.
-    QThread::msleep(150);
+    // A sound that has just been heard may still be in the server's buffers
+    // (the stream, the sink, the recorder's fragments), and on a loaded
+    // machine the server may be late with it: stop once the recording has
+    // grown by more than all of those, as the sink plays on in real time,
+    // rather than after a fixed time.
+    const QFileInfo file(QString::fromStdString(recordPath_));
+    const qint64 from = file.size();
+    constexpr qint64 kEnough = 48000 * 4 * 400 / 1000; // 400 ms
+    for (int i = 0; i < 500 && recorder_->state() != QProcess::NotRunning; ++i) {
+        if (QFileInfo(file.filePath()).size() >= from + kEnough)
+            break;
+        QThread::msleep(10);
+    }
     endGroup(*recorder_, SIGINT);
     recorder_.reset();
 }

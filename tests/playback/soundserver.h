@@ -52,6 +52,7 @@ private:
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> recorder_;
+    std::string recordPath_;
 };
 
 // A process per core that spins, for as long as it lives.
