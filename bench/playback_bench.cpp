@@ -4,7 +4,9 @@
 // known constant levels and lengths is played so many times, with a busy loop
 // per core or without. Printed per server and load:
 //   pieces     recordings heard in more than one piece, or shorter than their file;
-//   silence    between two recordings of a reading: median, 95th percentile, worst.
+//   silence    between two recordings of a reading: median, 95th percentile, worst;
+//   returned   how long before the sink had played the end of a reading's last
+//              recording the call returned (median, worst).
 //
 //   bench_playback [readings per case, default 5]
 
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,6 +77,7 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
 
     int broken = 0;
     std::vector<double> silences;
+    std::vector<double> early; // the last recording's call returned so long before its end
     for (int r = 0; r < readings; ++r) {
         const std::string capturePath = dir.filePath("capture.raw").toStdString();
         server.startRecording(capturePath);
@@ -85,6 +89,8 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
                 PlaySoundA(nameOf(i).c_str(), nullptr, SND_FILENAME);
         }
         server.stopRecording();
+        early.push_back(
+            std::chrono::duration<double, std::milli>(output.stats().toldEarly).count());
         const auto got = capture::pieces(capture::read(capturePath), 2);
         // Match pieces to recordings by level; every recording that is not
         // exactly one piece of its full length counts as broken.
@@ -104,9 +110,11 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
     }
     output.release();
     std::printf("%-10s %-5s: %d readings of %d: %d recordings broken; silence median %.1f ms, "
-                "p95 %.1f ms, worst %.1f ms\n",
+                "p95 %.1f ms, worst %.1f ms; last call returned before the end: median %.1f ms, "
+                "worst %.1f ms\n",
                 SoundServer::name(kind), busy ? "busy" : "idle", readings, kLetters, broken,
-                percentile(silences, 0.5), percentile(silences, 0.95), percentile(silences, 1.0));
+                percentile(silences, 0.5), percentile(silences, 0.95), percentile(silences, 1.0),
+                percentile(early, 0.5), percentile(early, 1.0));
     std::fflush(stdout);
 }
 

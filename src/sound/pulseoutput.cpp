@@ -268,8 +268,10 @@ void PulseOutput::finish(bool heard) {
     core::SoundListener* listener = std::exchange(listener_, nullptr);
     source_.reset();
     draining_ = false;
-    if (listener != nullptr)
+    if (listener != nullptr) {
+        toldHeard_ = Clock::now();
         listener->soundEnded(heard);
+    }
 }
 
 void PulseOutput::abandon() {
@@ -391,6 +393,7 @@ void PulseOutput::stopSettling() {
 void PulseOutput::playedOut() {
     quiet_ = true;
     finish(true);
+    stats_.toldEarly = Clock::now() - toldHeard_ - std::chrono::microseconds(kSettleMarginUsec);
     // Paused while nothing plays, the server does not run on past the end of
     // what was written (and skip the start of the next sound) and does not
     // keep asking for more.

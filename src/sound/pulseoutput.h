@@ -52,6 +52,9 @@ public:
     struct Stats {
         std::uint64_t underruns = 0;
         std::chrono::steady_clock::time_point firstWrite; // of the last sound
+        // How long before the sink had played the end of the last sound not
+        // followed by another that sound was told heard.
+        std::chrono::steady_clock::duration toldEarly{};
     };
     Stats stats();
 
@@ -87,13 +90,14 @@ private:
     std::unique_ptr<FrameSource> source_;
     core::SoundListener* listener_ = nullptr;
     bool draining_ = false;
-    bool corked_ = false;             // paused by us while nothing plays
-    bool dry_ = true;                 // the stream holds nothing more for the sink
-    bool quiet_ = true;               // the sink has played everything written
-    pa_time_event* settle_ = nullptr; // the end of what the sink still holds
-    std::uint64_t writes_ = 0;        // writes so far
-    std::uint64_t drainAt_ = 0;       // writes when the last drain was asked for
-    bool connecting_ = false;         // a connection is being made, by one thread
+    bool corked_ = false;                             // paused by us while nothing plays
+    bool dry_ = true;                                 // the stream holds nothing more for the sink
+    bool quiet_ = true;                               // the sink has played everything written
+    pa_time_event* settle_ = nullptr;                 // the end of what the sink still holds
+    std::uint64_t writes_ = 0;                        // writes so far
+    std::uint64_t drainAt_ = 0;                       // writes when the last drain was asked for
+    bool connecting_ = false;                         // a connection is being made, by one thread
+    std::chrono::steady_clock::time_point toldHeard_; // when the last sound was told heard
     std::vector<std::int16_t> chime_;
     Stats stats_;
 };
