@@ -85,6 +85,7 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
             std::unique_ptr<BusyCores> spin;
             if (busy)
                 spin = std::make_unique<BusyCores>();
+            const platform::SoundSeries reading;
             for (int i = 0; i < kLetters; ++i)
                 PlaySoundA(nameOf(i).c_str(), nullptr, SND_FILENAME);
         }

@@ -31,8 +31,10 @@ public:
     virtual ~SoundBackend() = default;
     // Starts `name` (from the working directory), or the default sound in its
     // place, and returns at once. `listener` hears the end unless the start
-    // reports NoOutput.
-    virtual SoundStart start(const char* name, SoundListener& listener) = 0;
+    // reports NoOutput: once the last sample has been heard, or, when another
+    // sound is `followed` right after this one (a reading), a little before,
+    // so that the next can be started behind it without silence between them.
+    virtual SoundStart start(const char* name, SoundListener& listener, bool followed) = 0;
     // The caller stopped waiting (the output stalled): stop at once, forget
     // the listener and let the output go, to be opened anew next time.
     virtual void abandon() = 0;

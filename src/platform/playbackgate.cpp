@@ -173,7 +173,8 @@ bool playSound(const char* name) {
     const PlayingScope scope;
     core::SoundBackend& out = backend();
     Wait wait;
-    const core::SoundStart started = out.start(name, wait);
+    // In a reading the next recording follows this one.
+    const core::SoundStart started = out.start(name, wait, g_series > 0);
     if (started.outcome == core::SoundStart::Outcome::NoOutput)
         return false;
 

@@ -11,7 +11,7 @@ namespace {
 
 class NoOutput final : public core::SoundBackend {
 public:
-    core::SoundStart start(const char*, core::SoundListener&) override { return {}; }
+    core::SoundStart start(const char*, core::SoundListener&, bool) override { return {}; }
     void abandon() override {}
     void release() override {}
 };

@@ -191,7 +191,8 @@ void PulseOutput::disconnect() {
     }
 }
 
-core::SoundStart PulseOutput::start(const char* name, core::SoundListener& listener) {
+core::SoundStart PulseOutput::start(const char* name, core::SoundListener& listener,
+                                    bool followed) {
     using Outcome = core::SoundStart::Outcome;
     if (loop_ == nullptr)
         return {};
@@ -206,6 +207,7 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
     const double seconds = source->seconds();
     source_ = std::move(source);
     listener_ = &listener;
+    followed_ = followed;
     draining_ = false;
     stats_.firstWrite = Clock::now();
     // The end of the sound before is not waited for any more: this one
@@ -257,7 +259,7 @@ void PulseOutput::feed() {
         ++writes_;
         room -= std::min(room, written);
     }
-    if (draining_ && listener_ != nullptr) {
+    if (draining_ && listener_ != nullptr && followed_) {
         const std::size_t requested = std::min(pa_stream_writable_size(stream_), targetBytes_);
         if (targetBytes_ - requested <= heardBytes_)
             finish(true);
@@ -349,7 +351,8 @@ void PulseOutput::drained(pa_stream* s, int success, void* self) {
 
 void PulseOutput::ranDry() {
     dry_ = true;
-    finish(true);
+    if (followed_)
+        finish(true);
     // The drain is acknowledged once the sink has taken the last sample, not
     // once it has played it: the sink's own buffer (tens of milliseconds)
     // is still to be heard, and a sink that can rewind drops it when the

@@ -25,7 +25,7 @@ namespace sound {
 
 // The stream's buffer, asked of the server. The server plays from a buffer
 // of kBufferMs in all (its own part included) and asks for more every
-// kRequestMs; a sound counts as heard when no more than kLeadMs of it is
+// kRequestMs; a sound that another follows counts as heard when no more than kLeadMs of it is
 // left in the stream, so that the next recording can be written behind it
 // before the stream runs dry. PipeWire's PulseAudio layer plays nothing of a
 // cycle (a quantum, 21 ms by default) for which it holds less than a whole
@@ -42,7 +42,7 @@ public:
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
-    core::SoundStart start(const char* name, core::SoundListener& listener) override;
+    core::SoundStart start(const char* name, core::SoundListener& listener, bool followed) override;
     void abandon() override;
     void release() override;
     void prepare() override;
@@ -90,13 +90,14 @@ private:
     std::unique_ptr<FrameSource> source_;
     core::SoundListener* listener_ = nullptr;
     bool draining_ = false;
-    bool corked_ = false;                             // paused by us while nothing plays
-    bool dry_ = true;                                 // the stream holds nothing more for the sink
-    bool quiet_ = true;                               // the sink has played everything written
-    pa_time_event* settle_ = nullptr;                 // the end of what the sink still holds
-    std::uint64_t writes_ = 0;                        // writes so far
-    std::uint64_t drainAt_ = 0;                       // writes when the last drain was asked for
-    bool connecting_ = false;                         // a connection is being made, by one thread
+    bool followed_ = false;           // the listener is told before the end, see start()
+    bool corked_ = false;             // paused by us while nothing plays
+    bool dry_ = true;                 // the stream holds nothing more for the sink
+    bool quiet_ = true;               // the sink has played everything written
+    pa_time_event* settle_ = nullptr; // the end of what the sink still holds
+    std::uint64_t writes_ = 0;        // writes so far
+    std::uint64_t drainAt_ = 0;       // writes when the last drain was asked for
+    bool connecting_ = false;         // a connection is being made, by one thread
     std::chrono::steady_clock::time_point toldHeard_; // when the last sound was told heard
     std::vector<std::int16_t> chime_;
     Stats stats_;

@@ -4,6 +4,7 @@
 #include "capture.h"
 #include "chime.h"
 #include "playbackfixture.h"
+#include "playbackgate.h"
 #include "wavwriter.h"
 
 #include <cmath>
@@ -65,16 +66,27 @@ TEST_F(PlaybackTest, CallLastsAsLongAsTheSound) {
     testwav::writeWav16(path("a.wav"), 48000, 2, s);
     ASSERT_TRUE(play("a.wav")); // opens the device, which is not what is timed
 
+    // Alone, the call returns once the last sample has been heard: never
+    // before the sound's own length has passed since the call.
     bool played = false;
-    const auto took = timed([&] { played = play("a.wav"); });
+    auto took = timed([&] { played = play("a.wav"); });
     EXPECT_TRUE(played);
-    // The call returns when the last of the sound is about to be heard (the
-    // next one could follow it at once), so a little early; the upper bound
-    // only catches a wait that does not end with the sound.
+    EXPECT_GE(took, 0.4s);
+    EXPECT_LT(took, 0.4s + 3s);
+
+    // In a reading it returns when the last of the sound is about to be
+    // heard, so that the next follows at once: a little early. The upper
+    // bound only catches a wait that does not end with the sound.
+    {
+        const platform::SoundSeries reading;
+        ASSERT_TRUE(play("a.wav"));
+        took = timed([&] { played = play("a.wav"); });
+    }
+    EXPECT_TRUE(played);
     EXPECT_GE(took, 0.4s - 0.1s);
     EXPECT_LT(took, 0.4s + 3s);
-    // The second follows the first without a gap: one run of both.
-    EXPECT_EQ(loudRuns(heard()), (Runs{{6000, 6000, 2 * 19200}}));
+    // Every one of them whole.
+    EXPECT_EQ(loudRuns(heard()), (Runs{{6000, 6000, 4 * 19200}}));
 }
 
 // ---------------------------------------------------------------------------

@@ -99,6 +99,8 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
         std::unique_ptr<BusyCores> busy;
         if (GetParam().busy)
             busy = std::make_unique<BusyCores>();
+        // One reading, as the read button plays it.
+        const platform::SoundSeries reading;
         for (int i = 0; i < kLetters; ++i)
             EXPECT_TRUE(PlaySoundA(path(nameOf(i)).c_str(), nullptr, SND_FILENAME)) << i;
     }

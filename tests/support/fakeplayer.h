@@ -20,7 +20,7 @@ public:
     FakePlayer() { previous = platform::setSoundBackend(this); }
     ~FakePlayer() override { platform::setSoundBackend(previous); }
 
-    core::SoundStart start(const char* name, core::SoundListener& listener) override {
+    core::SoundStart start(const char* name, core::SoundListener& listener, bool) override {
         played.emplace_back(name);
         if (onPlay)
             onPlay(name);
