@@ -9,12 +9,13 @@ shift || true
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev
-  libsdl2-dev libcanberra-dev libgtest-dev libbenchmark-dev
+  libpulse-dev libsndfile1-dev libsamplerate0-dev libcanberra-dev libgtest-dev libbenchmark-dev
   fonts-hosny-amiri fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
   python3 sox clang-format-19 desktop-file-utils appstream dpkg-dev file
   x11-xkb-utils xkb-data python3-xlib dbus dbus-daemon at-spi2-core python3-pyatspi
   debootstrap debian-archive-keyring util-linux mount gzip
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   qt6ct
 )
 

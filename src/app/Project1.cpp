@@ -7,6 +7,9 @@
 #include "displayneeded.h"
 #include "fonts.h"
 #include "fontwarmup.h"
+#include "playbackgate.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
     default:
         Form1->show();
     }
+    // The first press must not wait for the sound module and the sound
+    // server: make them ready on a thread of their own once the window is up.
+    QTimer::singleShot(50, [] { platform::prepareSoundInBackground(); });
     const int rc = app.exec();
     Form2 = nullptr;
     Form1 = nullptr;

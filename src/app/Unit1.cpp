@@ -13,6 +13,7 @@
 #include "menutree.h"
 #include "pictures.h"
 #include "placement.h"
+#include "playbackgate.h"
 #include "playsound.h"
 #include "reading.h"
 

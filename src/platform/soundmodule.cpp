@@ -1,15 +1,19 @@
-#include "playsound.h"
+#include "playbackgate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <thread>
+
 namespace platform {
 namespace {
 
-class SilentPlayer final : public SoundPlayer {
+class NoOutput final : public core::SoundBackend {
 public:
-    bool playFile(const char*) override { return false; }
+    core::SoundStart start(const char*, core::SoundListener&, bool) override { return {}; }
+    void abandon() override {}
+    void release() override {}
 };
 
 QString programDir() {
@@ -18,23 +22,29 @@ QString programDir() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
 }
 
-SoundPlayer* loadModule() {
+core::SoundBackend* loadModule() {
     QLibrary module(programDir() + QStringLiteral("/qirazo-sound"));
-    using Entry = SoundPlayer* (*)();
-    if (auto entry = reinterpret_cast<Entry>(module.resolve("qirazo_sound_player")))
+    using Entry = core::SoundBackend* (*)();
+    if (auto entry = reinterpret_cast<Entry>(module.resolve("qirazo_sound_backend")))
         return entry(); // the module stays loaded for the rest of the run
     return nullptr;
 }
 
 } // namespace
 
-SoundPlayer& defaultSoundPlayer() {
-    static SoundPlayer* player = [] {
-        SoundPlayer* loaded = loadModule();
-        static SilentPlayer silent;
-        return loaded ? loaded : &silent;
+core::SoundBackend& defaultSoundBackend() {
+    // Thread-safe: a first sound that comes while the module is being loaded
+    // in the background waits for that load instead of starting its own.
+    static core::SoundBackend* backend = [] {
+        core::SoundBackend* loaded = loadModule();
+        static NoOutput none;
+        return loaded ? loaded : &none;
     }();
-    return *player;
+    return *backend;
+}
+
+void prepareSoundInBackground() {
+    std::thread([] { defaultSoundBackend().prepare(); }).detach();
 }
 
 } // namespace platform

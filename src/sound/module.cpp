@@ -1,7 +1,8 @@
 // The entry point the program looks up when it loads the sound module.
 
-#include "sdlplayer.h"
+#include "pulseoutput.h"
 
-extern "C" __attribute__((visibility("default"))) platform::SoundPlayer* qirazo_sound_player() {
-    return &platform::sdlSoundPlayer();
+extern "C" __attribute__((visibility("default"))) core::SoundBackend* qirazo_sound_backend() {
+    static sound::PulseOutput output;
+    return &output;
 }

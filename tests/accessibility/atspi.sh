@@ -2,7 +2,7 @@
 # The program as a screen reader sees it: on a private X display and a
 # private D-Bus session bus with AT-SPI's bus launcher, a pyatspi client lists
 # the controls, checks their roles and names, presses a letter button (heard
-# through SDL's disk driver), chooses Select All from EDITION and opens the
+# from the sink of a sound server of the test's own), chooses Select All from EDITION and opens the
 # about window, all through the accessibility bus.
 # Usage: atspi.sh PROGRAM
 fail() { echo "FAIL: $*"; exit 1; }

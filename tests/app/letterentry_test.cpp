@@ -162,10 +162,10 @@ private slots:
 
     void aMissingRecordingStillEntersTheLetter() {
         player->onPlay = [](const char*) {};
-        platform::setSoundPlayer(nullptr); // the real device: none on this machine
-        qputenv("SDL_AUDIODRIVER", "none-such");
+        platform::setSoundBackend(nullptr); // the real output, with no server to reach
+        qputenv("PULSE_SERVER", "unix:/nonexistent/qirazo-test");
         press(7);
-        platform::setSoundPlayer(player.get());
+        platform::setSoundBackend(player.get());
         QCOMPARE(form->Me->text(), QStringLiteral("\u0632"));
         QCOMPARE(form->Label1->caption(), QStringLiteral("\u0632"));
         QCOMPARE(QApplication::focusWidget(), form->Me);

@@ -27,7 +27,9 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 echo "display $DISPLAY"
 
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
+# No sound server: the menus play no recording here.
+export PULSE_SERVER=unix:/nonexistent/qirazo-test
 unset QT_QPA_PLATFORMTHEME
 (cd "$work" && exec "$program") >"$work/app.log" 2>&1 &
 app_pid=$!

@@ -19,7 +19,7 @@ frames=$(python3 -c "print(int(48000 * $seconds))")
 now() { date +%s.%N; }
 
 for way in wmctrl alt+F4; do
-  rm -f "$WORK/out.raw"
+  [ -n "$PULSE_PID" ] && start_capture # a sound of its own for each way
   start_program
   paste_and_read 'أبجدهو'
   # As soon as the second recording is heard.
@@ -41,6 +41,7 @@ for way in wmctrl alt+F4; do
   python3 -c "import sys; sys.exit(0 if $took <= $seconds + 1.0 else 1)" ||
     fail "$way: the program ended ${took} s after the close"
 
+  settle_capture
   heard=$(played_levels | tr '\n' ' ')
   got=$(played_levels | cut -d' ' -f1 | tr '\n' ' ')
   [ "$got" = "1000 2000 " ] || fail "$way: heard $heard"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Clicks made while a recording plays wait and are handled afterwards, in the
 # order they were made; the text area ends with every letter; SIGTERM still
-# ends the program after SDL has played.
+# ends the program after a sound has played.
 . "$(dirname "$0")/lib.sh" "$1"
 start_display
 mkdir -p "$WORK/rec"

@@ -10,8 +10,14 @@ WORK="$(mktemp -d)"
 XVFB_PID=""
 WM_PID=""
 APP_PID=""
+PULSE_PID=""
+PAREC_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$PAREC_PID" ] && kill "$PAREC_PID" 2>/dev/null || true
+  [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
+  # The server writes into $WORK until it has ended.
+  [ -n "$PULSE_PID" ] && wait "$PULSE_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
@@ -88,12 +94,56 @@ with wave.open(name, "wb") as w:
 PY
 }
 
-# Starts the program in $WORK/rec with the disk audio driver writing to
-# $WORK/out.raw, and waits for its main window.
+# Starts a PulseAudio server of this test's own (a private runtime directory,
+# $SOUND_RUNTIME or $WORK/runtime; a null sink at 48 kHz 16-bit stereo) and
+# records its sink's monitor into $WORK/out.raw (start_capture).
+start_sound_server() {
+  command -v pulseaudio >/dev/null && command -v parec >/dev/null ||
+    missing_part "PulseAudio is not installed"
+  export XDG_RUNTIME_DIR="${SOUND_RUNTIME:-$WORK/runtime}"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  # As root (a CI container, a chroot) PulseAudio warns and runs all the same.
+  HOME="$XDG_RUNTIME_DIR" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    -L "module-null-sink norewinds=1 sink_name=qirazo_test rate=48000 format=s16le channels=2" \
+    -L "module-native-protocol-unix auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
+  PULSE_PID=$!
+  for _ in $(seq 200); do
+    pactl info >/dev/null 2>&1 && break
+    kill -0 "$PULSE_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
+  start_capture
+}
+
+# Records the sink's monitor into a new $WORK/out.raw: everything the program
+# plays, silence included. The sink does not rewind, so the recording holds
+# what a sound card would play.
+start_capture() {
+  if [ -n "$PAREC_PID" ]; then
+    kill "$PAREC_PID" 2>/dev/null || true
+    wait "$PAREC_PID" 2>/dev/null || true
+  fi
+  rm -f "$WORK/out.raw"
+  parec -d qirazo_test.monitor --raw --format=s16le --rate=48000 --channels=2 \
+    --latency-msec=10 >"$WORK/out.raw" 2>/dev/null &
+  PAREC_PID=$!
+  for _ in $(seq 500); do
+    [ -s "$WORK/out.raw" ] && return 0
+    sleep 0.01
+  done
+  echo "the sink's monitor could not be recorded"
+  exit 1
+}
+
+# Starts the program in $WORK/rec, playing into a sound server of the test's
+# own whose output is recorded in $WORK/out.raw, and waits for its main
+# window.
 start_program() {
   mkdir -p "$WORK/rec"
-  (cd "$WORK/rec" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw" \
-     exec "$PROGRAM" >"$WORK/app.log" 2>&1) &
+  [ -n "$PULSE_PID" ] || start_sound_server
+  (cd "$WORK/rec" && exec "$PROGRAM" >"$WORK/app.log" 2>&1) &
   APP_PID=$!
   WIN=""
   for _ in $(seq 100); do
@@ -121,7 +171,10 @@ click_at() {
 }
 
 # Prints the distinct constant levels found in the played sound, in order,
-# one per line with the number of sample frames each lasted.
+# one per line with the number of sample frames each lasted. A level heard
+# again after nothing but silence is the same recording, broken by a dropout
+# of a loaded server (the real-server tests count those): its frames are
+# added up, so what is checked here is what was played, and all of it.
 played_levels() {
   python3 - "$WORK/out.raw" <<'PY'
 import array, sys
@@ -133,12 +186,27 @@ for i in range(0, len(data) - 1, 2):
     v = data[i]
     if runs and runs[-1][0] == v:
         runs[-1][1] += 1
+    elif v != 0 and len(runs) >= 2 and runs[-1][0] == 0 and runs[-2][0] == v:
+        runs.pop()
+        runs[-1][1] += 1
     else:
         runs.append([v, 1])
 for v, n in runs:
     if v != 0 and n > 2400:  # longer than 50 ms: a recording, not a chime
         print(v, n)
 PY
+}
+
+# Waits until the recording has grown by 400 ms more (the sink plays on in
+# real time, silence included), so that all the program has played is in it,
+# also when a loaded server is late with the end of a sound.
+settle_capture() {
+  local from
+  from=$(stat -c %s "$WORK/out.raw")
+  for _ in $(seq 500); do
+    [ "$(stat -c %s "$WORK/out.raw")" -ge $((from + 48000 * 4 * 400 / 1000)) ] && return 0
+    sleep 0.01
+  done
 }
 
 # Waits (at most a minute) until N recordings have been heard.

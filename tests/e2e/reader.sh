@@ -13,9 +13,11 @@ start_program
 paste_and_read 'باب 12\nدار ok'
 sleep 0.2
 click_at 657 276 # أ, while the reading goes on: it waits for the end
-wait_levels 5 || fail "heard: $(played_levels | tr '\n' ' ')"
-sleep 0.5
-got=$(played_levels | cut -d' ' -f1 | tr '\n' ' ')
-[ "$got" = "2000 2000 4000 5000 1000 " ] || fail "read: $got"
+wait_levels 4 || fail "heard: $(played_levels | tr '\n' ' ')"
+settle_capture
+# The two ب of باب both play whole: one level twice as long (whether a
+# loaded server left a gap between them is the real-server tests' question).
+got=$(played_levels | tr '\n' ' ')
+[ "$got" = "2000 19200 4000 9600 5000 9600 1000 9600 " ] || fail "read: $got"
 screenshot after-reading
 echo "read $got"

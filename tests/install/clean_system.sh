@@ -2,7 +2,8 @@
 # The Debian package on a freshly made Debian system, as a new user gets it:
 # a minbase debootstrap of SUITE, the package installed into it with apt (so
 # apt must find everything it depends on), the installed launcher started
-# there under Xvfb with SDL's disk audio driver. A press on أ must play the
+# there under Xvfb, playing into a PulseAudio server of the test's own whose
+# socket lies inside the new system. A press on أ must play the
 # installed recording; the fonts the program draws with must be Amiri and
 # Liberation Sans inside that system (as fontconfig there resolves them and as
 # the running program has them open), never the DejaVu fallback; the about
@@ -136,10 +137,12 @@ for pair in "Amiri:bold=Amiri" "Liberation Sans=Liberation Sans" "Liberation San
 done
 
 start_display
-mkdir -p "$ROOT/tmp/rec" "$ROOT/tmp/run"
-chmod 700 "$ROOT/tmp/run"
+mkdir -p "$ROOT/tmp/rec"
+# The server runs outside, its runtime folder (and socket) is the new
+# system's /tmp/run; its sink is recorded into $WORK/out.raw.
+SOUND_RUNTIME="$ROOT/tmp/run" start_sound_server
 chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-  XDG_RUNTIME_DIR=/tmp/run SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/tmp/out.raw \
+  XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native \
   sh -c 'cd /tmp/rec && exec qirazo' >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 WIN=""
@@ -154,7 +157,7 @@ check_window_class "$WIN" "$ROOT/usr/share/applications/$APP_ID.desktop"
 
 click_at 657 276 # BitBtn1, أ
 rc=0
-found=$(wait_recording "$ROOT/usr/share/qirazo/recordings/a.wav" "$ROOT/tmp/out.raw") || rc=$?
+found=$(wait_recording "$ROOT/usr/share/qirazo/recordings/a.wav" "$WORK/out.raw") || rc=$?
 if [ $rc -ne 0 ]; then
   screenshot "clean-$SUITE-not-played"
   fail "the installed a.wav was not played: ${found:-too little sound}; log: $(cat "$WORK/app.log")"

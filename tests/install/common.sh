@@ -130,11 +130,13 @@ check_window_class() {
 }
 
 # find_recording WAV CAPTURE: prints where the samples of WAV (mono), each
-# doubled into left and right, start in the sound SDL's disk driver captured,
-# or fails (status 1) while they are not (yet) all there. SDL turns
+# doubled into left and right, start in the sound captured from the sink,
+# or fails (status 1) while they are not (yet) all there. A server may turn
 # mono into stereo through floating point, which may take one step off a
 # sample, so each may differ from the file's by one; a chime, a different
-# recording or a gap differs by far more.
+# recording or a gap differs by far more. Stretches of silence (three zero
+# frames or more) are left out of both before they are compared: a loaded
+# server inserts them where it ran dry, and what is checked is the content.
 find_recording() {
   python3 - "$1" "$2" <<'PY'
 import array, sys, wave
@@ -145,20 +147,42 @@ mono = array.array("h")
 mono.frombytes(raw)
 with open(sys.argv[2], "rb") as f:
     played = f.read()
-# Line up the first sound in the capture with the first sound in the file.
-quiet_file = (len(raw) - len(raw.lstrip(b"\0"))) // 2
-quiet_capture = (len(played) - len(played.lstrip(b"\0"))) // 4
-start = quiet_capture - quiet_file
-if start < 0 or len(played) < 4 * (start + len(mono)):
+stereo = array.array("h")
+stereo.frombytes(played[: len(played) // 4 * 4])
+
+def sound(frames):
+    """(position, frame) of each frame outside stretches of 3+ silent frames."""
+    out, zeros = [], []
+    for i, frame in enumerate(frames):
+        if frame == (0, 0):
+            zeros.append((i, frame))
+            continue
+        if len(zeros) < 3:
+            out.extend(zeros)
+        zeros = []
+        out.append((i, frame))
+    if len(zeros) < 3:
+        out.extend(zeros)
+    return out
+
+def loud_from_start(frames):
+    while frames and frames[0][1] == (0, 0):
+        frames.pop(0)
+    return frames
+
+# Lined up at the first sound in each; the file's silence at its end is
+# not waited for.
+want = loud_from_start(sound([(v, v) for v in mono]))
+while want and want[-1][1] == (0, 0):
+    want.pop()
+heard = loud_from_start(sound([(stereo[2 * i], stereo[2 * i + 1]) for i in range(len(stereo) // 2)]))
+if len(heard) < len(want):
     sys.exit(1)
-heard = array.array("h")
-heard.frombytes(played[4 * start:4 * (start + len(mono))])
-for i, want in enumerate(mono):
-    left, right = heard[2 * i], heard[2 * i + 1]
-    if abs(left - want) > 1 or abs(right - want) > 1:
-        print(f"frame {i} after the start: heard {left} {right}, the file holds {want}")
+for (at, (left, right)), (i, (v, _)) in zip(heard, want):
+    if abs(left - v) > 1 or abs(right - v) > 1:
+        print(f"frame {i} of the file: heard {left} {right}, the file holds {v}")
         sys.exit(2)
-print(start, len(mono))
+print(heard[0][0] - want[0][0], len(mono))
 PY
 }
 

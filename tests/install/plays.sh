@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed program, started by its launcher from an empty folder, plays
-# the installed recording of the letter pressed: the sound SDL's disk driver
-# captured holds a.wav's samples after a press on أ, where a program started
+# the installed recording of the letter pressed: the sound recorded from the
+# sound server's sink holds a.wav's samples after a press on أ, where a program started
 # in the wrong folder would play its short chime.
 # Usage: plays.sh install|package CMAKE CPACK BUILD-DIR SOURCE-DIR
 #   install: from cmake --install into a prefix with a space in it

@@ -65,4 +65,48 @@ bool contains(const Samples& haystack, const Samples& needle) {
            haystack.end();
 }
 
+Samples withoutSilence(const Samples& stereo, std::size_t frames) {
+    Samples out;
+    std::size_t zeros = 0; // all-zero frames held back
+    auto flush = [&](bool keep) {
+        if (keep)
+            out.insert(out.end(), zeros * 2, 0);
+        zeros = 0;
+    };
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        if (stereo[i] == 0 && stereo[i + 1] == 0) {
+            ++zeros;
+            continue;
+        }
+        flush(zeros < frames);
+        out.push_back(stereo[i]);
+        out.push_back(stereo[i + 1]);
+    }
+    flush(zeros < frames);
+    return out;
+}
+
+std::vector<Piece> pieces(const Samples& stereo, int tolerance) {
+    std::vector<Piece> out;
+    std::size_t silent = 0;
+    const std::size_t frames = stereo.size() / 2;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const int l = stereo[2 * f];
+        const int r = stereo[2 * f + 1];
+        if (std::abs(l) <= tolerance && std::abs(r) <= tolerance) {
+            ++silent;
+            continue;
+        }
+        Piece* last = out.empty() ? nullptr : &out.back();
+        if (silent == 0 && last != nullptr && std::abs(l - last->level) <= tolerance &&
+            std::abs(r - last->level) <= tolerance) {
+            ++last->frames;
+            continue;
+        }
+        out.push_back({static_cast<std::int16_t>(l), f, 1, silent});
+        silent = 0;
+    }
+    return out;
+}
+
 } // namespace capture

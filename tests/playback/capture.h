@@ -1,7 +1,7 @@
 #pragma once
 
-// Reading what the SDL disk driver wrote: raw interleaved signed 16-bit
-// stereo at 48 kHz, silence included.
+// Reading what was recorded from the sound server's sink: raw interleaved
+// signed 16-bit stereo at 48 kHz, silence included.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,5 +33,24 @@ std::vector<Run> runs(const Samples& stereo);
 int zeroCrossings(const Samples& mono, int hysteresis = 500);
 
 bool contains(const Samples& haystack, const Samples& needle);
+
+// `stereo` without its stretches of at least `frames` all-zero frames: what
+// was played, without the silence a server inserts when it runs dry under
+// load, however short (a next sound a few frames late). No recording of the
+// tests holds such a stretch of its own: their tones pass zero in one frame.
+Samples withoutSilence(const Samples& stereo, std::size_t frames = 3);
+
+// A stretch of frames at one constant level (both channels within
+// `tolerance` of its first frame) with silence or another level around it:
+// how a recording of a constant level comes out of a sound server. A dropout
+// splits a recording into two pieces of the same level; a cut end shortens
+// its piece.
+struct Piece {
+    std::int16_t level; // the left channel of its first frame
+    std::size_t start;  // first frame, from the start of the capture
+    std::size_t frames;
+    std::size_t silenceBefore; // silent frames since the previous piece (or the start)
+};
+std::vector<Piece> pieces(const Samples& stereo, int tolerance = 0);
 
 } // namespace capture

@@ -4,6 +4,7 @@
 #include "capture.h"
 #include "chime.h"
 #include "playbackfixture.h"
+#include "playbackgate.h"
 #include "wavwriter.h"
 
 #include <cmath>
@@ -56,25 +57,36 @@ TEST_F(PlaybackTest, RecordingsPlayWholeAndInCallOrder) {
     Runs expected = runA;
     expected.insert(expected.end(), runB.begin(), runB.end());
     expected.insert(expected.end(), runA.begin(), runA.end());
-    EXPECT_EQ(loudRuns(captured()), expected);
+    EXPECT_EQ(loudRuns(heard()), expected);
 }
 
 TEST_F(PlaybackTest, CallLastsAsLongAsTheSound) {
-    realTime();
     std::vector<std::int16_t> s;
     appendLevel(s, 6000, 6000, 19200); // 0.4 s
     testwav::writeWav16(path("a.wav"), 48000, 2, s);
     ASSERT_TRUE(play("a.wav")); // opens the device, which is not what is timed
 
+    // Alone, the call returns once the last sample has been heard: never
+    // before the sound's own length has passed since the call.
     bool played = false;
-    const auto took = timed([&] { played = play("a.wav"); });
+    auto took = timed([&] { played = play("a.wav"); });
     EXPECT_TRUE(played);
-    // SDL's disk driver sleeps whole milliseconds per buffer (5 ms for 5.3 ms
-    // of sound) and so runs some 6 % fast; hence the lower bound's margin. The
-    // upper bound only catches a wait that does not end with the sound.
-    EXPECT_GE(took, 0.4s * 0.9);
+    EXPECT_GE(took, 0.4s);
     EXPECT_LT(took, 0.4s + 3s);
-    EXPECT_EQ(loudRuns(captured()), (Runs{{6000, 6000, 19200}, {6000, 6000, 19200}}));
+
+    // In a reading it returns when the last of the sound is about to be
+    // heard, so that the next follows at once: a little early. The upper
+    // bound only catches a wait that does not end with the sound.
+    {
+        const platform::SoundSeries reading;
+        ASSERT_TRUE(play("a.wav"));
+        took = timed([&] { played = play("a.wav"); });
+    }
+    EXPECT_TRUE(played);
+    EXPECT_GE(took, 0.4s - 0.1s);
+    EXPECT_LT(took, 0.4s + 3s);
+    // Every one of them whole.
+    EXPECT_EQ(loudRuns(heard()), (Runs{{6000, 6000, 4 * 19200}}));
 }
 
 // ---------------------------------------------------------------------------
@@ -94,8 +106,8 @@ TEST_P(UnplayableTest, PlaysTheChimeInsteadAndReportsFailure) {
     GetParam().make(path("a.wav"));
     EXPECT_FALSE(play("a.wav"));
     // Exactly the chime, nothing of the file before or after it.
-    const auto chime = capture::trimmed(core::chimeSamples(48000, 2));
-    EXPECT_EQ(capture::trimmed(captured()), chime);
+    const auto chime = capture::trimmed(capture::withoutSilence(core::chimeSamples(48000, 2)));
+    EXPECT_EQ(capture::trimmed(heard()), chime);
 }
 
 namespace {
@@ -136,7 +148,7 @@ const Unplayable kUnplayable[] = {
     {"unknown_encoding",
      [](const std::string& p) {
          auto bytes = goodFile(p);
-         bytes[20] = 0x55; // format tag of MPEG layer 3, which SDL cannot decode
+         bytes[20] = 0x55; // format tag of MPEG layer 3, which is not read
          testwav::writeBytes(p, bytes);
      }},
     {"directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
@@ -154,6 +166,7 @@ struct FormatCase {
     testwav::Format format;
     std::vector<double> freqs;         // one per channel
     const char* soxEncoding = nullptr; // re-encode with sox when set
+    int extraFrames = 0;               // past the half second, to make odd lengths
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os) {
@@ -167,7 +180,8 @@ TEST_P(FormatTest, ComesOutAtItsLengthAndPitch) {
     constexpr double seconds = 0.5;
     std::vector<std::vector<double>> channels;
     for (double f : c.freqs)
-        channels.push_back(testwav::tone(f, seconds, c.format.rate));
+        channels.push_back(testwav::tone(
+            f, seconds + static_cast<double>(c.extraFrames) / c.format.rate, c.format.rate));
     const std::string source = c.soxEncoding ? path("source.wav") : path("a.wav");
     testwav::writeWav(source, c.format, testwav::interleave(channels));
     if (c.soxEncoding) {
@@ -178,7 +192,7 @@ TEST_P(FormatTest, ComesOutAtItsLengthAndPitch) {
     }
 
     EXPECT_TRUE(play("a.wav"));
-    const auto sound = capture::trimmed(captured(), 300);
+    const auto sound = capture::trimmed(heard(), 300);
     const double frames = static_cast<double>(sound.size()) / 2;
     // Block codecs pad their last block and resamplers ring at the edges.
     EXPECT_NEAR(frames, seconds * 48000, 0.012 * 48000);
@@ -204,6 +218,9 @@ const FormatCase kFormats[] = {
     {"ms_adpcm", {Encoding::Pcm, 16, 1, 22050}, {440}, "ms-adpcm"},
     {"a_law", {Encoding::Pcm, 16, 1, 8000}, {440}, "a-law"},
     {"mu_law", {Encoding::Pcm, 16, 1, 8000}, {440}, "u-law"},
+    // A data chunk of odd length is followed by the pad byte RIFF requires.
+    {"odd_chunk_pcm8", {Encoding::Pcm, 8, 1, 48000}, {440}, nullptr, 1},
+    {"odd_chunk_pcm24", {Encoding::Pcm, 24, 1, 44100}, {440}, nullptr, 1},
 };
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
+#include "playbackgate.h"
 #include "playsound.h"
 
 namespace {
@@ -32,7 +33,6 @@ protected:
 TEST_F(PlaybackTest, WindowPaintsWhileKeysWaitForTheSoundToEnd) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server";
-    realTime();
     testwav::writeWav(path("a.wav"), {}, testwav::tone(440, 0.8, 48000));
 
     QWidget window;

@@ -1,35 +1,63 @@
 #include "playbackfixture.h"
 
+#include "playbackgate.h"
 #include "playsound.h"
-#include "sdlplayer.h"
 
 #include <QDir>
 
 #include <cstdlib>
+#include <memory>
+
+sound::PulseOutput& testOutput() {
+    static sound::PulseOutput output;
+    return output;
+}
+
+bool inCi() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
+SoundServer* sharedServer() {
+    static std::unique_ptr<SoundServer> server = [] {
+        if (!SoundServer::installed(SoundServer::Kind::PulseAudio))
+            return std::unique_ptr<SoundServer>();
+        auto s = std::make_unique<SoundServer>(SoundServer::Kind::PulseAudio);
+        if (!s->start())
+            return std::unique_ptr<SoundServer>();
+        return s;
+    }();
+    return server.get();
+}
 
 void PlaybackTest::SetUp() {
+    if (sharedServer() == nullptr) {
+        if (inCi())
+            FAIL() << "no PulseAudio server could be started";
+        GTEST_SKIP() << "PulseAudio is not installed or does not start";
+    }
+    if (!server().running()) {
+        ASSERT_TRUE(server().start());
+    }
     ASSERT_TRUE(dir_.isValid());
-    platform::closeSoundDevice();
+    server().useFromThisProcess();
+    platform::setSoundBackend(&testOutput());
     oldCwd_ = QDir::currentPath().toStdString();
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", capturePath().c_str(), 1);
-    // 1 ms per 5.3 ms buffer: five times real time, yet bounded, where 0
-    // would write silence as fast as the disk takes it while the test reads.
-    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    ASSERT_TRUE(server().startRecording(capturePath()));
 }
 
 void PlaybackTest::TearDown() {
-    platform::closeSoundDevice();
-    QDir::setCurrent(QString::fromStdString(oldCwd_));
-}
-
-void PlaybackTest::realTime() {
-    unsetenv("SDL_DISKAUDIODELAY");
+    if (sharedServer() == nullptr)
+        return;
+    server().stopRecording();
+    testOutput().release();
+    if (!oldCwd_.empty())
+        QDir::setCurrent(QString::fromStdString(oldCwd_));
 }
 
 capture::Samples PlaybackTest::captured() const {
-    platform::closeSoundDevice();
+    server().stopRecording();
     return capture::read(capturePath());
 }
 
@@ -40,7 +68,3 @@ std::string PlaybackTest::path(const std::string& name) const {
 bool PlaybackTest::play(const char* name) {
     return PlaySoundA(name, nullptr, SND_FILENAME);
 }
-
-// These tests drive the SDL backend directly rather than through the module
-// the program loads.
-static const bool kSdlBackend = (platform::setSoundPlayer(&platform::sdlSoundPlayer()), true);

@@ -1,10 +1,14 @@
 #pragma once
 
-// Each test plays into SDL's disk driver from a fresh temporary working
-// directory, with the device closed before and after so that every test opens
-// it with its own settings.
+// Each test plays through the program's PulseAudio output into a real sound
+// server (PulseAudio with a null sink, started once per test program, from a
+// private runtime directory), from a fresh temporary working directory; the
+// sink's monitor is recorded from the start of the test. Without the server
+// the tests skip, except in CI, where they fail.
 
 #include "capture.h"
+#include "pulseoutput.h"
+#include "soundserver.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +17,34 @@
 #include <chrono>
 #include <string>
 
+// The output the tests play through; let go between tests, so that each
+// connects anew (to whatever server the environment names then).
+sound::PulseOutput& testOutput();
+
+// The server shared by the tests of one program; null when none can run.
+SoundServer* sharedServer();
+
+// True where a missing server must fail the test rather than skip it.
+bool inCi();
+
 class PlaybackTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes the disk driver keep real time (by default it runs five times
-    // faster).
-    // Takes effect when the device next opens.
-    static void realTime();
-
-    // Closes the device, so that everything played is in the file, and reads
-    // it.
+    // Stops recording, once everything played so far has come through, and
+    // reads the recording.
     capture::Samples captured() const;
+    // The same without the silences a server inserts when it falls behind on
+    // a loaded machine: for tests of what is played rather than of when.
+    capture::Samples heard() const { return capture::withoutSilence(captured()); }
 
     std::string path(const std::string& name) const;
     std::string capturePath() const { return path("capture.raw"); }
 
     static bool play(const char* name);
+
+    SoundServer& server() const { return *sharedServer(); }
 
 private:
     QTemporaryDir dir_;

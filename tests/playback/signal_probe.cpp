@@ -1,8 +1,9 @@
 // Plays one recording, says so, then idles in an event loop like the program
 // does between presses, until a signal ends it.
 
+#include "playbackgate.h"
 #include "playsound.h"
-#include "sdlplayer.h"
+#include "pulseoutput.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    platform::setSoundPlayer(&platform::sdlSoundPlayer());
+    static sound::PulseOutput output;
+    platform::setSoundBackend(&output);
     const bool played = PlaySoundA(argv[1], nullptr, SND_FILENAME);
     std::printf("%s\n", played ? "played" : "failed");
     std::fflush(stdout);

@@ -1,4 +1,4 @@
-// Once SDL audio is up, SIGTERM and SIGINT must still end the program.
+// Once the sound output is up, SIGTERM and SIGINT must still end the program.
 
 #include "playbackfixture.h"
 #include "wavwriter.h"
@@ -27,8 +27,6 @@ TEST_P(SignalTest, EndsTheProcessAfterASoundHasPlayed) {
     QProcess probe;
     probe.setWorkingDirectory(QString::fromStdString(path("")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_AUDIODRIVER", "disk");
-    env.insert("SDL_DISKAUDIOFILE", QString::fromStdString(capturePath()));
     probe.setProcessEnvironment(env);
     probe.start(SIGNAL_PROBE, {"a.wav"});
     ASSERT_TRUE(probe.waitForStarted(10000));

@@ -22,10 +22,13 @@ void putTag(std::vector<std::uint8_t>& out, const char* tag) {
 
 std::vector<std::uint8_t> waveFile(const Format& f, const std::vector<std::uint8_t>& data) {
     const int blockAlign = f.channels * f.bits / 8;
+    // A chunk of odd length is followed by a pad byte, which the RIFF size
+    // counts and the chunk's own size does not.
+    const std::size_t pad = data.size() % 2;
     std::vector<std::uint8_t> out;
-    out.reserve(44 + data.size());
+    out.reserve(44 + data.size() + pad);
     putTag(out, "RIFF");
-    put(out, static_cast<std::uint32_t>(36 + data.size()), 4);
+    put(out, static_cast<std::uint32_t>(36 + data.size() + pad), 4);
     putTag(out, "WAVE");
     putTag(out, "fmt ");
     put(out, 16, 4);
@@ -38,6 +41,8 @@ std::vector<std::uint8_t> waveFile(const Format& f, const std::vector<std::uint8
     putTag(out, "data");
     put(out, static_cast<std::uint32_t>(data.size()), 4);
     out.insert(out.end(), data.begin(), data.end());
+    if (pad != 0)
+        out.push_back(0);
     return out;
 }
 
