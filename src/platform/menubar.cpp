@@ -171,7 +171,6 @@ void MenuBar::openMenu(int index, bool fromKeyboard) {
     m_current = index;
     m_hot = -1;
     menu->setProperty(kShowCuesProperty, keyboard);
-    menu->setAttribute(Qt::WA_NoMouseReplay, false);
     m_open = menu;
     setMode(keyboard ? Mode::KeyboardMenuOpen : Mode::MenuOpen);
     menu->popup(dropDownOrigin(index, menu->sizeHint()));

@@ -2,6 +2,7 @@
 // and the keyboard do with them, and the sounds they ask for.
 
 #include "action.h"
+#include "bitbtn.h"
 #include "memo.h"
 #include "menubar.h"
 #include "menustyle.h"
@@ -251,6 +252,20 @@ TEST_F(Menus, ASecondClickOnTheOpenItemClosesTheMenu) {
     QTest::qWait(20);
     EXPECT_FALSE(menu(1)->isVisible());
     EXPECT_EQ(bar()->openIndex(), -1);
+}
+
+// Qt on this platform gives such a press again by itself; the bar does too,
+// and the click must still count once.
+TEST_F(Menus, AClickOutsideClosesTheMenuAndTakesEffectOnceWhereItWasMade) {
+    click(0);
+    ASSERT_TRUE(menu(0)->isVisible());
+    QWidget* button = Form1->LetterButtons[1]; // ب
+    const QPoint onButton = menu(0)->mapFromGlobal(button->mapToGlobal(button->rect().center()));
+    QTest::mouseClick(menu(0), Qt::LeftButton, {}, onButton);
+    QTest::qWait(20);
+    EXPECT_FALSE(menu(0)->isVisible());
+    EXPECT_EQ(bar()->mode(), platform::MenuBar::Mode::Idle);
+    EXPECT_EQ(Form1->Me->text(), QStringLiteral("ب"));
 }
 
 TEST_F(Menus, AltAloneEntersKeyboardModeOnFile) {
