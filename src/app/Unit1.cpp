@@ -99,6 +99,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(Scroller);
 
     resize(kClientSize);
+    // Placed before the window exists, for a start minimised (below).
+    centreOnScreen();
     Me->setFocus();
 }
 
@@ -213,7 +215,10 @@ void TForm1::centreOnScreen() {
 void TForm1::showEvent(QShowEvent* e) {
     if (!m_shown) {
         m_shown = true;
-        centreOnScreen();
+        // Moving the window now would bring one that starts minimised out of
+        // that state; it keeps the place it was given before it existed.
+        if (!(windowState() & Qt::WindowMinimized))
+            centreOnScreen();
         watchForFrame(200); // ten seconds: a loaded desktop can be slow to frame
     }
     QMainWindow::showEvent(e);
