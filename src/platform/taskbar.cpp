@@ -26,10 +26,15 @@ xcb_atom_t atomOf(xcb_connection_t* c, const char* name) {
 } // namespace
 
 void leaveOutOfTaskBar(QWidget* window) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->testAttribute(Qt::WA_WState_Created))
+    // Only the xcb platform's windows are X windows (the offscreen one also
+    // answers for X11, and has none).
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !window->testAttribute(Qt::WA_WState_Created))
         return;
-    xcb_connection_t* c = x11->connection();
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
     const auto w = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = atomOf(c, "_NET_WM_STATE");
     const xcb_atom_t skip = atomOf(c, "_NET_WM_STATE_SKIP_TASKBAR");
