@@ -15,11 +15,11 @@
 #include "placement.h"
 #include "playsound.h"
 #include "reading.h"
+#include "scrollbox.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -82,9 +82,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ActionMainMenuBar1 = new platform::MenuBar(ActionManager1, core::kMenuTree, this);
     ActionMainMenuBar1->setObjectName("ActionMainMenuBar1");
     ActionMainMenuBar1->setFixedHeight(kMenuBarHeight);
-    setMenuWidget(ActionMainMenuBar1);
 
-    Scroller = new QScrollArea(this);
+    Scroller = new platform::ScrollBox(this);
     Scroller->setObjectName("Scroller");
     Scroller->setFrameShape(QFrame::NoFrame);
     Scroller->setFocusPolicy(Qt::NoFocus);
@@ -97,6 +96,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildControls(client);
     Scroller->setWidget(client);
     setCentralWidget(Scroller);
+    // The window's scroll bars run along the whole client area, the menu bar
+    // beside the vertical one.
+    Scroller->setTopStrip(ActionMainMenuBar1);
 
     resize(kClientSize);
     // Placed before the window exists, for a start minimised (below).
