@@ -16,12 +16,12 @@
 #include "playbackgate.h"
 #include "playsound.h"
 #include "reading.h"
+#include "scrollbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -81,9 +81,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ActionMainMenuBar1 = new platform::MenuBar(ActionManager1, core::kMenuTree, this);
     ActionMainMenuBar1->setObjectName("ActionMainMenuBar1");
     ActionMainMenuBar1->setFixedHeight(kMenuBarHeight);
-    setMenuWidget(ActionMainMenuBar1);
 
-    Scroller = new QScrollArea(this);
+    Scroller = new platform::ScrollBox(this);
     Scroller->setObjectName("Scroller");
     Scroller->setFrameShape(QFrame::NoFrame);
     Scroller->setFocusPolicy(Qt::NoFocus);
@@ -96,9 +95,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildControls(client);
     Scroller->setWidget(client);
     setCentralWidget(Scroller);
+    // The window's scroll bars run along the whole client area, the menu bar
+    // beside the vertical one.
+    Scroller->setTopStrip(ActionMainMenuBar1);
 
     useButtonFace();
     resize(kClientSize);
+    // Placed before the window exists, for a start minimised (below).
+    centreOnScreen();
     Me->setFocus();
 }
 
@@ -223,7 +227,10 @@ void TForm1::centreOnScreen() {
 void TForm1::showEvent(QShowEvent* e) {
     if (!m_shown) {
         m_shown = true;
-        centreOnScreen();
+        // Moving the window now would bring one that starts minimised out of
+        // that state; it keeps the place it was given before it existed.
+        if (!(windowState() & Qt::WindowMinimized))
+            centreOnScreen();
         watchForFrame(200); // ten seconds: a loaded desktop can be slow to frame
     }
     QMainWindow::showEvent(e);

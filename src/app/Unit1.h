@@ -11,13 +11,13 @@
 #include <array>
 #include <string>
 
-class QScrollArea;
 namespace platform {
 class Action;
 class ActionManager;
 class BitBtn;
 class Label;
 class Memo;
+class ScrollBox;
 } // namespace platform
 
 class TForm1 : public QMainWindow {
@@ -48,7 +48,7 @@ public:
     void HelpOnHelp1Execute();
 
     // The area that holds the controls; it scrolls when the window is smaller.
-    QScrollArea* Scroller;
+    platform::ScrollBox* Scroller;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -5,6 +5,7 @@
 #include "label.h"
 #include "memo.h"
 #include "placement.h"
+#include "taskbar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -130,6 +131,9 @@ void TForm2::showEvent(QShowEvent* e) {
                  s.y() + core::centredOrigin(s.height(), kClientSize.height()));
         }
     }
+    // One task-bar button for the program: the main window's.
+    if (!e->spontaneous())
+        platform::leaveOutOfTaskBar(this);
     QWidget::showEvent(e);
 }
 

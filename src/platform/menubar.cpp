@@ -171,7 +171,6 @@ void MenuBar::openMenu(int index, bool fromKeyboard) {
     m_current = index;
     m_hot = -1;
     menu->setProperty(kShowCuesProperty, keyboard);
-    menu->setAttribute(Qt::WA_NoMouseReplay, false);
     m_open = menu;
     setMode(keyboard ? Mode::KeyboardMenuOpen : Mode::MenuOpen);
     menu->popup(dropDownOrigin(index, menu->sizeHint()));
@@ -241,7 +240,8 @@ void MenuBar::paintEvent(QPaintEvent*) {
         const int idx = static_cast<int>(i);
         BarItemLook look = BarItemLook::Normal;
         if (m_open && m_items[i].menu == m_open)
-            look = BarItemLook::Open;
+            look = m_open->y() < mapToGlobal(QPoint(0, 0)).y() ? BarItemLook::OpenUpward
+                                                               : BarItemLook::Open;
         else if (keyboardMode() ? m_current == idx : (!m_open && m_hot == idx))
             look = BarItemLook::Hot;
         MenuStyle::drawBarItem(p, m_items[i].rect, m_items[i].caption, look, showsCues(),

@@ -7,6 +7,7 @@
 // application event filter instead.
 
 #include "menutree.h"
+#include "pressreplay.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -125,6 +126,7 @@ private:
     QPointer<QMenu> m_open; // the open drop-down, while the mode says one is
     int m_current = -1;     // the item of keyboard mode or of the open drop-down
     int m_hot = -1;         // the item under the mouse
+    PressReplay m_replay;   // the click that closed a drop-down
 };
 
 } // namespace platform

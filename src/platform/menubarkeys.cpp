@@ -5,6 +5,7 @@
 #include "actiontarget.h"
 #include "keys.h"
 #include "menubar.h"
+#include "pressreplay.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@ constexpr Qt::KeyboardModifiers kModifiers =
 } // namespace
 
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+    if (m_replay.passOnRelease(watched, event))
+        return true;
     if (m_open && watched == m_open)
         return dropDownFilter(m_open, event);
     return barKeyFilter(watched, event);
@@ -179,14 +182,20 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
         if (menu->rect().contains(menu->mapFromGlobal(global)) &&
             static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return true;
-        if (event->type() != QEvent::MouseButtonPress)
+        if (event->type() != QEvent::MouseButtonPress ||
+            menu->rect().contains(menu->mapFromGlobal(global)))
             return false;
-        // A click on the open item closes the menu and must not reopen it.
+        // A press outside closes the menus and then takes effect where it was
+        // made, once. Qt gives it again to the widget under it on some
+        // platforms only (not on X11), so the bar always does it itself and
+        // Qt never. A click on the open item only closes its menu.
+        menu->setAttribute(Qt::WA_NoMouseReplay);
         const QPoint onBar = mapFromGlobal(global);
-        if (!menu->rect().contains(menu->mapFromGlobal(global)) && rect().contains(onBar) &&
-            itemAt(onBar) == m_current)
-            menu->setAttribute(Qt::WA_NoMouseReplay);
-        return false;
+        const bool onOpenItem = rect().contains(onBar) && itemAt(onBar) == m_current;
+        closeMenus();
+        if (!onOpenItem)
+            m_replay.replay(menu, *static_cast<QMouseEvent*>(event));
+        return true;
     }
     default:
         return false;

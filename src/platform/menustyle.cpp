@@ -171,13 +171,18 @@ void MenuStyle::drawBarItem(QPainter& p, const QRect& r, const QString& caption,
         const HotLook hot = hotLook(pal, text);
         fillFramed(p, r, hot.fill, hot.frame);
         text = hot.text;
-    } else if (look == BarItemLook::Open) {
+    } else if (look == BarItemLook::Open || look == BarItemLook::OpenUpward) {
         p.fillRect(r, face);
         p.setPen(QColor(kXpOpenFrame));
-        // Left, top and right: the bottom opens onto the drop-down.
+        // Left, right and the side away from the drop-down, which the frame
+        // opens onto.
+        const bool up = look == BarItemLook::OpenUpward;
         p.drawLine(r.bottomLeft(), r.topLeft());
-        p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topRight(), r.bottomRight());
+        if (up)
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+        else
+            p.drawLine(r.topLeft(), r.topRight());
     }
     p.setPen(text);
     p.drawText(r, textFlags(cues) | Qt::AlignHCenter, caption);

@@ -21,7 +21,8 @@ inline constexpr int kXpStripWidth = 25;
 // Widgets carry this property while their access keys are to be underlined.
 inline constexpr const char* kShowCuesProperty = "qirazoShowCues";
 
-enum class BarItemLook { Normal, Hot, Open };
+// Open: its drop-down shows below it; OpenUpward: above it.
+enum class BarItemLook { Normal, Hot, Open, OpenUpward };
 
 class MenuStyle : public QProxyStyle {
     Q_OBJECT
@@ -40,8 +41,8 @@ public:
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 
-    // One top-level item of the bar. Its frame is open at the bottom while
-    // its drop-down shows.
+    // One top-level item of the bar. While its drop-down shows, its frame is
+    // open on the side the drop-down is on.
     static void drawBarItem(QPainter& p, const QRect& r, const QString& caption, BarItemLook look,
                             bool cues, const QPalette& pal);
     // Width of a top-level item for `caption` in `fm`'s font.

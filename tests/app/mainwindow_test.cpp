@@ -10,7 +10,7 @@
 #include "label.h"
 #include "memo.h"
 
-#include <QScrollArea>
+#include "scrollbox.h"
 #include <QScrollBar>
 #include <QtTest>
 
@@ -202,10 +202,22 @@ private slots:
         for (const Case& c : cases) {
             form->resize(c.client);
             QCoreApplication::processEvents();
-            QCOMPARE(form->Scroller->horizontalScrollBar()->isVisible(), c.horizontal);
-            QCOMPARE(form->Scroller->verticalScrollBar()->isVisible(), c.vertical);
-            // The menu bar always spans the width; nothing else moves.
-            QCOMPARE(form->ActionMainMenuBar1->width(), c.client.width());
+            const QScrollBar* h = form->Scroller->horizontalScrollBar();
+            const QScrollBar* v = form->Scroller->verticalScrollBar();
+            QCOMPARE(h->isVisible(), c.horizontal);
+            QCOMPARE(v->isVisible(), c.vertical);
+            // The vertical bar runs from the top of the client area, beside
+            // the menu bar, which spans the width left of it; nothing else
+            // moves.
+            const int barWidth = c.vertical ? v->width() : 0;
+            QCOMPARE(form->ActionMainMenuBar1->geometry(),
+                     QRect(0, 0, c.client.width() - barWidth, 24));
+            if (c.vertical) {
+                const QRect bar(v->mapTo(form.get(), QPoint(0, 0)), v->size());
+                QCOMPARE(bar.top(), 0);
+                QCOMPARE(bar.right(), c.client.width() - 1);
+                QCOMPARE(bar.bottom(), c.client.height() - 1 - (c.horizontal ? h->height() : 0));
+            }
             QCOMPARE(clientPos(form->Me), QPoint(8, 32));
         }
     }

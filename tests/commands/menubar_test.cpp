@@ -2,6 +2,7 @@
 // and the keyboard do with them, and the sounds they ask for.
 
 #include "action.h"
+#include "bitbtn.h"
 #include "memo.h"
 #include "menubar.h"
 #include "menustyle.h"
@@ -102,6 +103,38 @@ TEST_F(Menus, DropDownsStayInsideTheScreen) {
     QTest::qWait(20);
     const QPoint above = bar()->dropDownOrigin(1, size);
     EXPECT_EQ(above.y() + size.height(), bar()->mapToGlobal(bar()->itemRect(1).topLeft()).y());
+}
+
+// The open item's frame is closed on the side away from its drop-down: on
+// top when it opens below, at the bottom when there is no room below and it
+// opens above.
+TEST_F(Menus, TheOpenItemsFrameOpensTowardsItsDropDown) {
+    const QRect work = bar()->screen()->availableGeometry();
+    const QColor frame(platform::kXpOpenFrame);
+    struct Case {
+        const char* where;
+        int top;         // the window's top on the screen
+        bool frameOnTop; // else at the bottom
+    } cases[] = {
+        {"room below", work.top(), true},
+        {"no room below", work.bottom() - 30, false},
+    };
+    for (const Case& c : cases) {
+        Form1->move(work.left(), c.top);
+        QTest::qWait(20);
+        click(1);
+        ASSERT_TRUE(menu(1)->isVisible()) << c.where;
+        const bool below = menu(1)->y() >= bar()->mapToGlobal(QPoint(0, 24)).y();
+        EXPECT_EQ(below, c.frameOnTop) << c.where;
+        const QImage shot = bar()->grab().toImage();
+        const QRect r = bar()->itemRect(1);
+        const QPoint mid(r.center().x(), 0);
+        EXPECT_EQ(shot.pixelColor(mid.x(), r.top()) == frame, c.frameOnTop) << c.where;
+        EXPECT_EQ(shot.pixelColor(mid.x(), r.bottom()) == frame, !c.frameOnTop) << c.where;
+        EXPECT_EQ(shot.pixelColor(r.left(), r.center().y()), frame) << c.where;
+        EXPECT_EQ(shot.pixelColor(r.right(), r.center().y()), frame) << c.where;
+        menu(1)->hide();
+    }
 }
 
 TEST_F(Menus, OpeningRefreshesItsItems) {
@@ -252,6 +285,20 @@ TEST_F(Menus, ASecondClickOnTheOpenItemClosesTheMenu) {
     QTest::qWait(20);
     EXPECT_FALSE(menu(1)->isVisible());
     EXPECT_EQ(bar()->openIndex(), -1);
+}
+
+// Qt on this platform gives such a press again by itself; the bar does too,
+// and the click must still count once.
+TEST_F(Menus, AClickOutsideClosesTheMenuAndTakesEffectOnceWhereItWasMade) {
+    click(0);
+    ASSERT_TRUE(menu(0)->isVisible());
+    QWidget* button = Form1->LetterButtons[1]; // ب
+    const QPoint onButton = menu(0)->mapFromGlobal(button->mapToGlobal(button->rect().center()));
+    QTest::mouseClick(menu(0), Qt::LeftButton, {}, onButton);
+    QTest::qWait(20);
+    EXPECT_FALSE(menu(0)->isVisible());
+    EXPECT_EQ(bar()->mode(), platform::MenuBar::Mode::Idle);
+    EXPECT_EQ(Form1->Me->text(), QStringLiteral("ب"));
 }
 
 TEST_F(Menus, AltAloneEntersKeyboardModeOnFile) {

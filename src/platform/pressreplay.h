@@ -1,0 +1,36 @@
+#pragma once
+
+// A press that closed a drop-down, given to what lies under it.
+
+#include <QPointer>
+
+class QEvent;
+class QMouseEvent;
+class QObject;
+class QWidget;
+class QWindow;
+
+namespace platform {
+
+class PressReplay {
+public:
+    // Delivers `press`, made on the drop-down `from` outside it, again to the
+    // window of this program under the pointer, as if the drop-down had not
+    // been there, so that the click goes on to the control it was made on. A
+    // point that none of the program's windows shows (a window manager's
+    // title bar, another program, the desktop) takes nothing. Returns whether
+    // a window took the press.
+    bool replay(QWidget* from, const QMouseEvent& press);
+
+    // The release of a replayed press can still reach the drop-down (the
+    // window system sent it before the drop-down let go of the mouse): it is
+    // passed on to where the press went, and true returned. Any release ends
+    // the replay.
+    bool passOnRelease(QObject* watched, QEvent* event);
+
+private:
+    QPointer<QWidget> m_from;
+    QPointer<QWindow> m_to;
+};
+
+} // namespace platform
