@@ -147,3 +147,52 @@ keys() {
   WAYLAND_DISPLAY="$WAYLAND_SOCKET" XDG_RUNTIME_DIR="$WORK/app-runtime" \
     timeout 20 wtype -s 700 "$@" -s 300
 }
+
+# Starts a session D-Bus daemon as the session's user at $RUNTIME/NAME.
+start_bus() {
+  need dbus-daemon
+  as_user XDG_RUNTIME_DIR="$RUNTIME" dbus-daemon --session --nofork --address="unix:path=$RUNTIME/$1" \
+    >"$WORK/$1.log" 2>&1 &
+  SESSION_PIDS+=($!)
+  for _ in $(seq 100); do
+    [ -S "$RUNTIME/$1" ] && return 0
+    sleep 0.05
+  done
+  cat "$WORK/$1.log"
+  fail "no D-Bus daemon at $RUNTIME/$1"
+}
+
+# Waits (20 s at most) for the X window titled exactly TITLE to be mapped and
+# sets WIN to it, with the client area's place (client_geometry).
+wait_x_window() {
+  WIN=""
+  for _ in $(seq 200); do
+    WIN=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && break
+    WIN=""
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$WIN" ] || { cat "$WORK/app.log"; fail "no window '$1'"; }
+  client_geometry
+}
+
+# Sets FX FY FW FH to the frame of the window WIN (X), from the extents the
+# window manager gives it; polls until it has them (5 s at most).
+x_frame() {
+  local l=0 r=0 t=0 b=0
+  for _ in $(seq 50); do
+    read -r l r t b < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g; s/[^0-9 ].*/0 0 0 0/')
+    [ $((l + r + t + b)) -gt 0 ] && break
+    sleep 0.1
+  done
+  client_geometry
+  FX=$((X - l)) FY=$((Y - t)) FW=$((WIDTH + l + r)) FH=$((HEIGHT + t + b))
+}
+
+# Fails unless the rectangle FX FY FW FH is centred on a W x H screen within
+# two pixels. centred WHAT W H
+centred() {
+  local dx=$((FX - ($2 - FW) / 2)) dy=$((FY - ($3 - FH) / 2))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$1 ${FW}x$FH at $FX,$FY is not centred on $2x$3"
+}

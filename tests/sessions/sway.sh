@@ -26,8 +26,7 @@ keys -P Alt_L -p Alt_L -s 300 -k Left -s 100 -k Left -s 100 -k Down -s 100 -k Re
 wait_sway_window 'about_qirazo'
 [ "$APPID" = "$APP_ID_WANTED" ] || fail "the about window's app id is '$APPID'"
 [ "$KIND" = floating_con ] || fail "the about window is $KIND, not floating"
-dx=$((FX - (1280 - FW) / 2)) dy=$((FY - (1024 - FH) / 2))
-[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "about window ${FW}x$FH at $FX,$FY, not centred"
+centred "the about window" 1280 1024
 mkdir -p "${SCREENSHOTS:-$WORK}"
 WAYLAND_DISPLAY="$WAYLAND_SOCKET" XDG_RUNTIME_DIR="$WORK/app-runtime" grim "${SCREENSHOTS:-$WORK}/sway-about.png"
 echo "sway: app id $APPID, main window tiled, letter heard, about window ${FW}x$FH centred at $FX,$FY"
