@@ -25,14 +25,16 @@ bool namesGnome(std::string_view desktops) {
 } // namespace
 
 std::string platformOrder(const char* qtQpaPlatform, const char* currentDesktop,
-                          const char* display, const char* waylandDisplay) {
+                          const char* display, const char* waylandDisplay, bool waylandThere) {
     if (set(qtQpaPlatform) || !set(waylandDisplay))
         return {};
+    // A compositor that is not there: trying it would only add the Wayland
+    // library's own complaint to the line that says no display answers.
+    if (!waylandThere)
+        return "xcb";
     if (set(display) && set(currentDesktop) && namesGnome(currentDesktop))
         return "xcb;wayland";
-    // The toolkit itself would try X first unless the session also says it is
-    // a Wayland one; without X that would end the program.
-    return "wayland;xcb";
+    return {};
 }
 
 } // namespace core

@@ -13,13 +13,18 @@ mkdir -p "$WORK/rec"
 install -d -m 700 "$WORK/app-runtime"
 SESSION_USER=qirazo-test
 SESSION_PIDS=()
+# The session's processes are runuser's children: each is ended itself, not
+# only the runuser that waits for it, so that none still writes into $WORK
+# while it is removed.
 end_session() {
-  local i
+  local i pids=()
   for ((i = ${#SESSION_PIDS[@]} - 1; i >= 0; i--)); do
-    kill "${SESSION_PIDS[$i]}" 2>/dev/null || true
+    pids+=($(pgrep -P "${SESSION_PIDS[$i]}" 2>/dev/null) "${SESSION_PIDS[$i]}")
   done
-  for i in "${SESSION_PIDS[@]}"; do
-    for _ in $(seq 30); do kill -0 "$i" 2>/dev/null || break; sleep 0.1; done
+  [ ${#pids[@]} -gt 0 ] || return 0
+  kill "${pids[@]}" 2>/dev/null || true
+  for i in "${pids[@]}"; do
+    for _ in $(seq 50); do kill -0 "$i" 2>/dev/null || break; sleep 0.1; done
     kill -KILL "$i" 2>/dev/null || true
   done
 }
