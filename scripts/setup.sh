@@ -15,7 +15,7 @@ packages=(
   python3 sox clang-format-19 desktop-file-utils appstream dpkg-dev file
   x11-xkb-utils xkb-data python3-xlib dbus dbus-daemon at-spi2-core python3-pyatspi
   debootstrap debian-archive-keyring util-linux mount gzip
-  qt6-wayland sway grim wtype xwayland weston gnome-shell kwin-wayland kwin-style-breeze python3-gi
+  qt6-wayland sway grim wtype xwayland gnome-shell kwin-wayland kwin-style-breeze python3-gi
 )
 
 missing=()
