@@ -16,13 +16,17 @@ start_bus bus
 # kernel refuses to run for an ordinary user: a plain copy does not.
 cp /usr/bin/kwin_wayland "$WORK/kwin_wayland"
 # KWin hands its fake-input protocol (the test's pointer and keys) only to
-# programs whose menu entry asks for it: one for the Python that speaks it.
+# programs whose menu entry asks for it, found by the program's file. The
+# Python that speaks it runs from a copy of its own: Debian's menu entry for
+# Python names the interpreter's usual file too, and KWin reads whichever
+# entry it finds first.
+cp "$(readlink -f /usr/bin/python3)" "$WORK/qirazo-input"
 mkdir -p "$WORK/share/applications"
 cat >"$WORK/share/applications/qirazo-test-input.desktop" <<ENTRY
 [Desktop Entry]
 Type=Application
 Name=QIRAZO test input
-Exec=$(readlink -f /usr/bin/python3)
+Exec=$WORK/qirazo-input
 NoDisplay=true
 X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
 ENTRY
@@ -30,7 +34,9 @@ chmod -R a+rX "$WORK/share"
 kwin_vars=(XDG_RUNTIME_DIR="$RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUNTIME/bus"
   XDG_DATA_DIRS="$WORK/share:/usr/local/share:/usr/share" XDG_CACHE_HOME="$RUNTIME/cache"
   XDG_CONFIG_HOME="$RUNTIME/config")
-as_user "${kwin_vars[@]}" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$WORK/kwin_wayland" --virtual \
+# The scripts' print() is a debug message of KWin's.
+as_user "${kwin_vars[@]}" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES=kwin_scripting.debug=true \
+  "$WORK/kwin_wayland" --virtual \
   --width 1280 --height 1024 --socket wayland-0 --no-lockscreen >"$WORK/kwin.log" 2>&1 &
 SESSION_PIDS+=($!)
 WAYLAND_SOCKET=$RUNTIME/wayland-0
@@ -62,10 +68,10 @@ wait_kwin_window() {
   read -r FX FY FW FH <<<"$frame"
   read -r CX CY CW CH <<<"$client"
 }
-input() { as_user "$(readlink -f /usr/bin/python3)" "$here/kwin_fake_input.py" "$WAYLAND_SOCKET" "$@"; }
+input() { as_user "$WORK/qirazo-input" "$here/kwin_fake_input.py" "$WAYLAND_SOCKET" "$@"; }
 # KWin reads the menu entries from its cache of them, which it makes the
 # first time it looks: the first asking may come before it is made.
-for _ in $(seq 60); do
+for _ in $(seq 20); do
   input 2>/dev/null && break
   sleep 0.5
 done
