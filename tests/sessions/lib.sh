@@ -45,17 +45,23 @@ as_user() {
     env -i PATH=/usr/bin:/bin HOME="$HOME" "$@"
     return
   fi
+  make_user
+  runuser -u "$SESSION_USER" -- env -i PATH=/usr/bin:/bin HOME="$(getent passwd "$SESSION_USER" | cut -d: -f6)" "$@"
+}
+
+# As root: makes the session's user unless it is there (another test running
+# side by side may be making it at the same moment).
+make_user() {
   id "$SESSION_USER" >/dev/null 2>&1 ||
     useradd -m "$SESSION_USER" 2>/dev/null || id "$SESSION_USER" >/dev/null 2>&1 ||
     missing_part "cannot make the user $SESSION_USER"
-  runuser -u "$SESSION_USER" -- env -i PATH=/usr/bin:/bin HOME="$(getent passwd "$SESSION_USER" | cut -d: -f6)" "$@"
 }
 
 # The session's runtime folder, owned by its user.
 make_runtime() {
   RUNTIME="$WORK/runtime"
   install -d -m 700 "$RUNTIME"
-  [ "$(id -u)" -ne 0 ] || chown "$SESSION_USER" "$RUNTIME"
+  [ "$(id -u)" -ne 0 ] || { make_user && chown "$SESSION_USER" "$RUNTIME"; }
 }
 
 # Waits until the socket PATH exists (at most 20 s), or fails with LOG.
