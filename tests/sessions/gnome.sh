@@ -35,7 +35,7 @@ SESSION_DESKTOP=GNOME
 start_session_program XAUTHORITY="$XAUTHORITY"
 
 wait_x_window 'QIRAZO  3\.45'
-class=$(xprop -id "$WIN" WM_CLASS | sed 's/.*= //')
+class=$(xprop -id "$WIN" WM_CLASS | sed 's/.*= //') || true
 [ "$class" = "\"qirazo\", \"$APP_ID_WANTED\"" ] || fail "window class $class"
 shell windows | grep -qxF "$APP_ID_WANTED|QIRAZO  3.45" ||
   fail "GNOME's window list: $(shell windows | tr '\n' ' ')"

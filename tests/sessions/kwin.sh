@@ -58,7 +58,7 @@ wait_kwin_window() {
       grep -aq "qirazo-list|$listings\$" "$WORK/kwin.log" && break
       sleep 0.05
     done
-    line=$(grep -a "qirazo-window|$listings|$1|" "$WORK/kwin.log" | head -n 1)
+    line=$(grep -a "qirazo-window|$listings|$1|" "$WORK/kwin.log" | head -n 1) || true
     [ -n "$line" ] && break
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.5

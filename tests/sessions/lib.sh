@@ -142,7 +142,7 @@ walk(json.load(sys.stdin))'
 wait_sway_window() {
   local line=""
   for _ in $(seq 200); do
-    line=$(sway_windows | awk -v t="$1" '$2 == t' | head -n 1)
+    line=$(sway_windows | awk -v t="$1" '$2 == t' | head -n 1) || true
     [ -n "$line" ] && break
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.1
