@@ -12,6 +12,11 @@ need gnome-shell xdotool xprop xwininfo
 /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || missing_part "python3-gi is not installed"
 make_level "$WORK/rec/a.wav" 1000 0.3
 make_runtime
+# The shell's Xwayland makes its socket there as the session's user; a fresh
+# system may not have the folder yet, or only as root made it.
+if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %a /tmp/.X11-unix 2>/dev/null)" != 1777 ]; then
+  install -d /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
+fi
 install -d -m 755 "$WORK/shots"
 [ "$(id -u)" -ne 0 ] || chown "$SESSION_USER" "$WORK/shots"
 # The shell asks the system bus for logind and others; a bus of its own

@@ -69,19 +69,28 @@ wait_kwin_window() {
   read -r CX CY CW CH <<<"$client"
 }
 input() { as_user "$WORK/qirazo-input" "$here/kwin_fake_input.py" "$WAYLAND_SOCKET" "$@"; }
-# KWin reads the menu entries from its cache of them, which it makes the
-# first time it looks: the first asking may come before it is made.
-for _ in $(seq 20); do
-  input 2>/dev/null && break
-  sleep 0.5
-done
-
 wait_kwin_window 'QIRAZO_3.45' # KWin shows runs of blanks in a title as one
 [ "$CLASS" = "$APP_ID_WANTED" ] && [ "$ENTRY" = "$APP_ID_WANTED" ] ||
   fail "window class '$CLASS', menu entry '$ENTRY', not $APP_ID_WANTED"
 [ "$FH" -gt "$CH" ] || fail "KWin drew no title bar over the main window"
 centred "the main window's frame" 1280 1024
 main="${FW}x$FH at $FX,$FY"
+
+# KWin reads the menu entries from its cache of them, which it makes the
+# first time it looks: the first asking may come before it is made.
+for _ in $(seq 20); do
+  input 2>/dev/null && break
+  sleep 0.5
+done
+if ! input >/dev/null 2>&1; then
+  # KWin 6 hands the protocol out by other rules, not yet followed here: the
+  # checks that need a pointer and keys are left out there, and say so.
+  version=$("$WORK/kwin_wayland" --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1) || true
+  if [ "${version%%.*}" -ge 6 ] 2>/dev/null; then
+    echo "KWin $version: class $CLASS, main frame ${FW}x$FH at $FX,$FY; no fake input for the test, letter press and about window not checked"
+    exit 77
+  fi
+fi
 
 input wait:1 "click:$((CX + 657)),$((CY + 276))" || fail "no pointer through KWin's fake input"
 wait_levels 1 || fail "no letter heard after a click on أ; heard: $(played_levels | tr '\n' ' ')"
