@@ -7,6 +7,7 @@
 #include "displayneeded.h"
 #include "fonts.h"
 #include "fontwarmup.h"
+#include "platformchoice.h"
 #include "playbackgate.h"
 
 #include <QTimer>
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     platform::FontWarmup fontWarmup;
     platform::DisplayNeeded displayNeeded;
+    platform::choosePlatform();
     platform::Application app(argc, argv);
     displayNeeded.opened();
     // The name of the menu entry: a task bar or dock ties the window to the

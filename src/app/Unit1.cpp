@@ -17,6 +17,7 @@
 #include "playsound.h"
 #include "reading.h"
 #include "scrollbox.h"
+#include "windowframe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -218,10 +219,10 @@ void TForm1::centreOnScreen() {
     const QRect s = screen->geometry();
     // Before the window manager has framed the window the frame is the
     // window itself; it is centred again once the real frame is known.
-    const QSize frame = frameGeometry().size();
-    m_centredEdges = frame - size();
-    move(s.x() + core::centredOrigin(s.width(), frame.width()),
-         s.y() + core::centredOrigin(s.height(), frame.height()));
+    m_centredEdges = platform::frameEdges(this);
+    const QSize frame = size() + m_centredEdges;
+    platform::moveFrameTo(this, {s.x() + core::centredOrigin(s.width(), frame.width()),
+                                 s.y() + core::centredOrigin(s.height(), frame.height())});
 }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -240,7 +241,7 @@ void TForm1::recentreIfFramed() {
     // The frame the window manager puts around the window is known only once
     // it has framed it, and it can settle in steps (the borders, then the
     // title bar): centre again whenever it has edges not yet centred for.
-    const QSize edges = frameGeometry().size() - size();
+    const QSize edges = platform::frameEdges(this);
     if (edges.isNull() || edges == m_centredEdges)
         return;
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))

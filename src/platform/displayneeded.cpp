@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,21 @@ QtMessageHandler g_previous = nullptr;
 bool g_watching = false;
 std::vector<Held> g_held;
 
+// A variable as it was when the watch began: the program may choose the
+// platform itself after that, and the line names what the user had set.
+struct Variable {
+    explicit Variable(const char* name) {
+        if (const char* v = std::getenv(name))
+            value = v;
+    }
+    const char* get() const { return value ? value->c_str() : nullptr; }
+    std::optional<std::string> value;
+};
+struct Variables {
+    Variable platform{"QT_QPA_PLATFORM"}, display{"DISPLAY"}, wayland{"WAYLAND_DISPLAY"};
+};
+std::optional<Variables> g_variables;
+
 std::string variable(const char* name, const char* value) {
     return std::string(name) + '=' + value;
 }
@@ -38,7 +55,7 @@ void watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
         // The only fatal end while the application object is made: no
         // platform could be started.
         const std::string line = noDisplayLine(
-            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+            g_variables->platform.get(), g_variables->display.get(), g_variables->wayland.get());
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(1);
@@ -72,6 +89,7 @@ std::string noDisplayLine(const char* platform, const char* display, const char*
 
 DisplayNeeded::DisplayNeeded() {
     const std::lock_guard lock(g_mutex);
+    g_variables.emplace();
     g_watching = true;
     g_previous = qInstallMessageHandler(watch);
 }

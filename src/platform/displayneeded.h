@@ -3,8 +3,9 @@
 // Without a display the toolkit ends the program with abort() and a core
 // dump, after several lines of its own. While the application object is being
 // made, a DisplayNeeded turns that end into one line saying what is missing
-// and exit status 1; what the toolkit says meanwhile is held back and passed
-// on once the display is open.
+// (from the display variables as they were when it was made) and exit status
+// 1; what the toolkit says meanwhile is held back and passed on once the
+// display is open.
 
 #include <string>
 

@@ -31,41 +31,8 @@ sleep 0.5
 screenshot "scaled-$SCALE-main-window"
 shot="$WORK/shot.png"
 import -window root "$shot"
-# BitBtn1's centre is at 657,276 in the window's coordinates.
-SUPPORT="$here/../support" python3 - "$shot" "$SOURCE/resources/pictures/$folder/letter01.bmp" "$X" "$Y" "$SCALE" <<'PY' ||
-import os, sys
-sys.path.insert(0, os.environ["SUPPORT"])
-from screenshot import Screenshot
-shot, picture = Screenshot(sys.argv[1]), Screenshot(sys.argv[2])
-left, top, scale = int(sys.argv[3]), int(sys.argv[4]), float(sys.argv[5])
-ink = [(x, y) for y in range(picture.height) for x in range(picture.width)
-       if sum(picture.rgb(x, y)) == 0]
-paper = [(x, y) for y in range(picture.height) for x in range(picture.width)
-         if sum(picture.rgb(x, y)) != 0]
-
-def black(x, y):
-    return sum(shot.rgb(x, y)) < 60
-
-def shows_at(ox, oy):
-    return all(black(ox + x, oy + y) for x, y in ink) and \
-        not any(black(ox + x, oy + y) for x, y in paper)
-
-cx, cy = left + round(657 * scale), top + round(276 * scale)
-ox, oy = cx - picture.width // 2, cy - picture.height // 2
-found = [(ox + dx, oy + dy) for dy in range(-3, 4) for dx in range(-3, 4) if shows_at(ox + dx, oy + dy)]
-if not found:
-    sys.exit(f"the {picture.width}x{picture.height} drawing of the letter is not at {ox},{oy}")
-fx, fy = found[0]
-# Ink edges fall on single screen pixels: at every phase some 2 x 2 block of
-# screen pixels over the letter is part ink, part paper.
-for px in (0, 1):
-    for py in (0, 1):
-        mixed = any(len({black(fx + x + i, fy + y + j) for i in (0, 1) for j in (0, 1)}) == 2
-                    for y in range(py, picture.height - 1, 2) for x in range(px, picture.width - 1, 2))
-        if not mixed:
-            sys.exit(f"the letter is drawn in 2 x 2 blocks (phase {px},{py})")
-print(f"letter drawing {picture.width}x{picture.height} pixel for pixel at {fx},{fy}")
-PY
+/usr/bin/python3 "$here/../support/letterdrawing.py" "$shot" \
+  "$SOURCE/resources/pictures/$folder/letter01.bmp" "$X" "$Y" "$SCALE" ||
   fail "the letter button's picture at scale $SCALE"
 
 open_about

@@ -58,10 +58,11 @@ dpkg-deb -x "$deb" "$WORK/root"
 
 # Each run-time need as a file that some package must bring: every library
 # the program and its sound module link, libcanberra (opened on the first
-# sound), Qt's X11 platform plugin, the fonts the windows are drawn in and the
-# icon theme the icons go into. The
-# package that holds the file on this machine must be pulled in by Depends,
-# directly or through the Depends of what it names. Package names are not
+# sound), Qt's X11 and Wayland platform plugins (the Wayland one with the
+# shell integration that makes its windows), the fonts the windows are drawn
+# in and the icon theme the icons go into. The package that holds the file
+# on this machine must be pulled in by Depends, directly or through the
+# Depends of what it names. Package names are not
 # checked: a distribution renames them (libqt6core6 is libqt6core6t64 in
 # Debian 13) and moves files between them; what counts is that the file
 # arrives with an install that leaves out Recommends.
@@ -74,6 +75,7 @@ needs=$(readelf -d "$WORK/root/usr/libexec/qirazo/qirazo" "$WORK/root/usr/libexe
   sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
 [ -n "$needs" ] || fail "the packaged program links no library"
 needs+=$'\n'libcanberra.so.0$'\n'qt6/plugins/platforms/libqxcb.so$'\n'Amiri-Regular.ttf
+needs+=$'\n'qt6/plugins/platforms/libqwayland-generic.so$'\n'qt6/plugins/wayland-shell-integration/libxdg-shell.so
 needs+=$'\n'LiberationSans-Regular.ttf$'\n'icons/hicolor/index.theme
 while read -r need; do
   owners=$(dpkg-query -S "*/$need" 2>/dev/null | sed 's/: .*//' | tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u)

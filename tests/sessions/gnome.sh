@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The program in a GNOME Shell Wayland session (headless, on a private D-Bus
+# session bus), started as its menu entry starts it: it runs through the
+# session's Xwayland, so GNOME gives it its own title bar and places it; the
+# window list names it by the menu entry's name; the main window's frame is
+# centred on the screen; a letter press is heard; the about window opens
+# centred, not at the corner.
+# Usage: gnome.sh PROGRAM APP-ID
+. "$(dirname "$0")/lib.sh" "$1"
+APP_ID_WANTED=$2
+need gnome-shell xdotool xprop xwininfo
+/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || missing_part "python3-gi is not installed"
+make_level "$WORK/rec/a.wav" 1000 0.3
+make_runtime
+# The shell's Xwayland makes its socket there as the session's user; a fresh
+# system may not have the folder yet, or only as root made it.
+if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %a /tmp/.X11-unix 2>/dev/null)" != 1777 ]; then
+  install -d /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
+fi
+install -d -m 755 "$WORK/shots"
+[ "$(id -u)" -ne 0 ] || chown "$SESSION_USER" "$WORK/shots"
+# The shell asks the system bus for logind and others; a bus of its own
+# without them lets it start, as in a container.
+start_bus bus
+start_bus system
+bus_vars=(XDG_RUNTIME_DIR="$RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUNTIME/bus"
+  DBUS_SYSTEM_BUS_ADDRESS="unix:path=$RUNTIME/system")
+as_user "${bus_vars[@]}" gnome-shell --wayland --headless --virtual-monitor 1280x1024 \
+  >"$WORK/shell.log" 2>&1 &
+SESSION_PIDS+=($!)
+shell() { as_user "${bus_vars[@]}" /usr/bin/python3 "$here/gnome_shell.py" "$@"; }
+shell ready || { cat "$WORK/shell.log"; fail "GNOME Shell did not start"; }
+WAYLAND_SOCKET=$RUNTIME/wayland-0
+wait_socket "$WAYLAND_SOCKET" "$WORK/shell.log"
+SESSION_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$WORK/shell.log" | head -n 1)
+[ -n "$SESSION_DISPLAY" ] || { cat "$WORK/shell.log"; fail "GNOME Shell started no Xwayland"; }
+XAUTHORITY=$(compgen -G "$RUNTIME/.mutter-Xwaylandauth.*" | head -n 1) || true
+export DISPLAY=$SESSION_DISPLAY XAUTHORITY
+SESSION_DESKTOP=GNOME
+start_session_program XAUTHORITY="$XAUTHORITY"
+
+wait_x_window 'QIRAZO  3\.45'
+class=$(xprop -id "$WIN" WM_CLASS | sed 's/.*= //') || true
+[ "$class" = "\"qirazo\", \"$APP_ID_WANTED\"" ] || fail "window class $class"
+shell windows | grep -qxF "$APP_ID_WANTED|QIRAZO  3.45" ||
+  fail "GNOME's window list: $(shell windows | tr '\n' ' ')"
+# Centred once GNOME has framed it (the program centres again then).
+for _ in $(seq 50); do
+  x_frame
+  [ "$FH" -gt "$HEIGHT" ] && [ "$FY" = $(((1024 - FH) / 2)) ] && break
+  sleep 0.1
+done
+[ "$FH" -gt "$HEIGHT" ] || fail "GNOME drew no title bar over the window"
+centred "the main window's frame" 1280 1024
+main="${FW}x$FH at $FX,$FY"
+
+click_at 657 276 # أ
+wait_levels 1 || fail "no letter heard after a click on أ; heard: $(played_levels | tr '\n' ' ')"
+[ "$(played_levels | cut -d' ' -f1)" = 1000 ] || fail "heard $(played_levels | tr '\n' ' ')"
+
+open_about
+WIN=$ABOUT x_frame
+centred "the about window" 1280 1024
+shell screenshot "$WORK/shots/gnome-about.png" || fail "no screenshot"
+mkdir -p "${SCREENSHOTS:-$WORK}"
+cp "$WORK/shots/gnome-about.png" "${SCREENSHOTS:-$WORK}/"
+echo "GNOME: class $APP_ID_WANTED, main frame $main, letter heard, about ${FW}x$FH at $FX,$FY"
