@@ -15,10 +15,12 @@ QSize frameEdges(const QWidget* window) {
 }
 
 void moveFrameTo(QWidget* window, QPoint topLeft) {
+    // The widget keeps its own idea of where it stands and applies it when
+    // it is shown, so it is told too; the window system is then told where
+    // the frame goes, with the frame it reports.
+    window->move(topLeft);
     if (QWindow* handle = window->windowHandle())
         handle->setFramePosition(topLeft);
-    else
-        window->move(topLeft);
 }
 
 } // namespace platform
