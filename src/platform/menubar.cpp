@@ -171,6 +171,9 @@ void MenuBar::openMenu(int index, bool fromKeyboard) {
     m_current = index;
     m_hot = -1;
     menu->setProperty(kShowCuesProperty, keyboard);
+    // A press outside that closes the drop-down is given again by the bar.
+    // Qt does so on some platforms only (not on X11); it must not as well.
+    menu->setAttribute(Qt::WA_NoMouseReplay);
     m_open = menu;
     setMode(keyboard ? Mode::KeyboardMenuOpen : Mode::MenuOpen);
     menu->popup(dropDownOrigin(index, menu->sizeHint()));

@@ -17,6 +17,7 @@
 
 class QMenu;
 class QAction;
+class QMouseEvent;
 
 namespace platform {
 
@@ -119,6 +120,7 @@ private:
 
     bool barKeyFilter(QObject* watched, QEvent* event);
     bool dropDownFilter(QMenu* menu, QEvent* event);
+    bool pressAfterClosing(QMenu* menu, QMouseEvent* press);
 
     std::vector<Item> m_items;
     MenuStyle* m_style;

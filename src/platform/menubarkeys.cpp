@@ -25,7 +25,26 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (m_open && watched == m_open)
         return dropDownFilter(m_open, event);
+    if (event->type() == QEvent::MouseButtonPress)
+        if (QMenu* menu = qobject_cast<QMenu*>(watched); menu && !menu->isVisible())
+            return pressAfterClosing(menu, static_cast<QMouseEvent*>(event));
     return barKeyFilter(watched, event);
+}
+
+bool MenuBar::pressAfterClosing(QMenu* menu, QMouseEvent* press) {
+    // The press outside that closed a drop-down can reach it only after it
+    // has closed (the toolkit closing it first); it goes on all the same.
+    int index = -1;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].menu == menu)
+            index = static_cast<int>(i);
+    const QPoint global = press->globalPosition().toPoint();
+    if (index < 0 || menu->geometry().contains(global))
+        return false;
+    const QPoint onBar = mapFromGlobal(global);
+    if (!(rect().contains(onBar) && itemAt(onBar) == index))
+        m_replay.replay(menu, *press);
+    return true;
 }
 
 bool MenuBar::barKeyFilter(QObject* watched, QEvent* event) {
@@ -186,10 +205,8 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
             menu->rect().contains(menu->mapFromGlobal(global)))
             return false;
         // A press outside closes the menus and then takes effect where it was
-        // made, once. Qt gives it again to the widget under it on some
-        // platforms only (not on X11), so the bar always does it itself and
-        // Qt never. A click on the open item only closes its menu.
-        menu->setAttribute(Qt::WA_NoMouseReplay);
+        // made, once: the bar gives it again (Qt's own replay is off, see
+        // openMenu). A click on the open item only closes its menu.
         const QPoint onBar = mapFromGlobal(global);
         const bool onOpenItem = rect().contains(onBar) && itemAt(onBar) == m_current;
         closeMenus();
