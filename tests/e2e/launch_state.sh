@@ -8,7 +8,7 @@ start_wm
 
 # Starts the program with ARGS and sets WIN to its main window, mapped or not.
 launch() {
-  (cd "$WORK" && SDL_AUDIODRIVER=dummy exec "$PROGRAM" "$@" >"$WORK/app.log" 2>&1) &
+  (cd "$WORK" && exec "$PROGRAM" "$@" >"$WORK/app.log" 2>&1) &
   APP_PID=$!
   WIN=""
   for _ in $(seq 100); do
