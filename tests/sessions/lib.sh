@@ -1,7 +1,8 @@
 # Shared by the Wayland session tests: a compositor of the session under test
 # run headless as an ordinary user (compositors refuse to run as root), the
-# real program as its client, and what the program played (SDL's disk driver,
-# as in the other end-to-end tests, whose helpers are sourced from ../e2e).
+# real program as its client, and what the program played (recorded from a
+# sound server of the test's own, as in the other end-to-end tests, whose
+# helpers are sourced from ../e2e).
 # Usage: . lib.sh PROGRAM
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../e2e/lib.sh
@@ -78,11 +79,12 @@ wait_socket() {
 # Starts the program as a client of the session at the Wayland socket
 # $WAYLAND_SOCKET (and of X at $SESSION_DISPLAY when the session has it), as
 # the session's own menu entry would: only the session's variables set, so
-# the program chooses its way itself.
+# the program chooses its way itself. It plays into the test's own sound
+# server, recorded into $WORK/out.raw.
 start_session_program() {
+  [ -n "$PULSE_PID" ] || SOUND_RUNTIME="$WORK/sound-runtime" start_sound_server
   local -a vars=(WAYLAND_DISPLAY="$WAYLAND_SOCKET" XDG_RUNTIME_DIR="$WORK/app-runtime"
-    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP="$SESSION_DESKTOP"
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw")
+    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP="$SESSION_DESKTOP" PULSE_SERVER="$PULSE_SERVER")
   [ -n "${SESSION_DISPLAY:-}" ] && vars+=(DISPLAY="$SESSION_DISPLAY")
   (cd "$WORK/rec" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     -u QT_SCALE_FACTOR "${vars[@]}" "$@" "$PROGRAM" >"$WORK/app.log" 2>&1) &
