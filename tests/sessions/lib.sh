@@ -175,12 +175,15 @@ start_bus() {
   fail "no D-Bus daemon at $RUNTIME/$1"
 }
 
-# Waits (20 s at most) for the X window titled exactly TITLE to be mapped and
-# sets WIN to it, with the client area's place (client_geometry).
+# Waits (20 s at most) for the program's X window titled exactly TITLE to be
+# mapped and sets WIN to it, with the client area's place (client_geometry).
+# Only the program's own windows count: GNOME Shell's frames are X windows of
+# another client, titled as the windows they frame.
 wait_x_window() {
   WIN=""
   for _ in $(seq 200); do
-    WIN=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) || true
+    # An X server that never finishes starting keeps a client waiting.
+    WIN=$(timeout 5 xdotool search --all --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -n 1) || true
     [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && break
     WIN=""
     kill -0 "$APP_PID" 2>/dev/null || break
