@@ -93,8 +93,10 @@ start_session_program() {
 
 # Starts headless sway with an output of 1280 x 1024 logical pixels at SCALE
 # (1 unless given), without Xwayland, and sets WAYLAND_SOCKET and SWAYSOCK.
+# Further arguments are lines added to sway's configuration.
 start_sway() {
   local scale=${1:-1}
+  shift $(($# > 0 ? 1 : 0))
   need sway swaymsg grim wtype
   make_runtime
   local size
@@ -103,6 +105,7 @@ start_sway() {
 output HEADLESS-1 resolution $size position 0,0 scale $scale
 xwayland disable
 CONFIG
+  [ $# -eq 0 ] || printf '%s\n' "$@" >>"$WORK/sway.config"
   chmod 644 "$WORK/sway.config"
   as_user XDG_RUNTIME_DIR="$RUNTIME" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
     WLR_RENDERER=pixman sway -c "$WORK/sway.config" >"$WORK/sway.log" 2>&1 &
