@@ -13,7 +13,7 @@
 # An empty cache makes it from nothing, and a base older than a week is made
 # anew. The copy is deleted afterwards unless QIRAZO_CI_KEEP=1.
 #
-# /proc, /dev, /dev/pts and /dev/shm are mounted inside (Xvfb and the
+# /proc, /sys (read-only), /dev, /dev/pts and /dev/shm are mounted inside (Xvfb and the
 # sanitizers need them) in a mount and process namespace of the run's own:
 # a trap unmounts them whatever the command's result, the kernel drops them
 # with the namespace even if this script is killed, and whatever the command
@@ -44,6 +44,12 @@ if [ "${1:-}" = "--inside" ]; then
   mount_at "$root/dev" --bind /dev
   mount_at "$root/dev/pts" --bind /dev/pts
   mount_at "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev tmpfs
+  # /sys as an installed system has it, read-only: GNOME Shell finds out
+  # from the cgroups under it that no systemd unit runs it, and without them
+  # it gives up its X11 display.
+  mount_at "$root/sys" --rbind /sys
+  mount --make-rslave "$root/sys"
+  mount -o remount,bind,ro "$root/sys"
   mount_at "$root/var/cache/apt/archives" --bind "$archives"
   rc=0
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \

@@ -59,6 +59,8 @@ wait_levels 1 || fail "no letter heard after a click on أ; heard: $(played_leve
 [ "$(played_levels | cut -d' ' -f1)" = 1000 ] || fail "heard $(played_levels | tr '\n' ' ')"
 
 open_about
+# The program's own about window, not the frame GNOME titles after it.
+ABOUT=$(xdotool search --all --pid "$APP_PID" --onlyvisible --name '^about qirazo$' | head -n 1)
 WIN=$ABOUT x_frame
 centred "the about window" 1280 1024
 shell screenshot "$WORK/shots/gnome-about.png" || fail "no screenshot"

@@ -1,8 +1,8 @@
 # Shared by the Wayland session tests: a compositor of the session under test
 # run headless as an ordinary user (compositors refuse to run as root), the
-# real program as its client, and what the program played (a PulseAudio
-# server of the test's own whose sink is recorded, as in the other end-to-end
-# tests, whose helpers are sourced from ../e2e).
+# real program as its client, and what the program played (recorded from a
+# sound server of the test's own, as in the other end-to-end tests, whose
+# helpers are sourced from ../e2e).
 # Usage: . lib.sh PROGRAM
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../e2e/lib.sh
@@ -79,14 +79,12 @@ wait_socket() {
 # Starts the program as a client of the session at the Wayland socket
 # $WAYLAND_SOCKET (and of X at $SESSION_DISPLAY when the session has it), as
 # the session's own menu entry would: only the session's variables set, so
-# the program chooses its way itself.
+# the program chooses its way itself. It plays into the test's own sound
+# server, recorded into $WORK/out.raw.
 start_session_program() {
-  # The sound server's runtime folder is its own: the session's is the
-  # compositor user's.
   [ -n "$PULSE_PID" ] || SOUND_RUNTIME="$WORK/sound-runtime" start_sound_server
   local -a vars=(WAYLAND_DISPLAY="$WAYLAND_SOCKET" XDG_RUNTIME_DIR="$WORK/app-runtime"
-    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP="$SESSION_DESKTOP"
-    PULSE_SERVER="$PULSE_SERVER")
+    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP="$SESSION_DESKTOP" PULSE_SERVER="$PULSE_SERVER")
   [ -n "${SESSION_DISPLAY:-}" ] && vars+=(DISPLAY="$SESSION_DISPLAY")
   (cd "$WORK/rec" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     -u QT_SCALE_FACTOR "${vars[@]}" "$@" "$PROGRAM" >"$WORK/app.log" 2>&1) &
@@ -95,8 +93,10 @@ start_session_program() {
 
 # Starts headless sway with an output of 1280 x 1024 logical pixels at SCALE
 # (1 unless given), without Xwayland, and sets WAYLAND_SOCKET and SWAYSOCK.
+# Further arguments are lines added to sway's configuration.
 start_sway() {
   local scale=${1:-1}
+  shift $(($# > 0 ? 1 : 0))
   need sway swaymsg grim wtype
   make_runtime
   local size
@@ -105,6 +105,7 @@ start_sway() {
 output HEADLESS-1 resolution $size position 0,0 scale $scale
 xwayland disable
 CONFIG
+  [ $# -eq 0 ] || printf '%s\n' "$@" >>"$WORK/sway.config"
   chmod 644 "$WORK/sway.config"
   as_user XDG_RUNTIME_DIR="$RUNTIME" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
     WLR_RENDERER=pixman sway -c "$WORK/sway.config" >"$WORK/sway.log" 2>&1 &
@@ -177,12 +178,15 @@ start_bus() {
   fail "no D-Bus daemon at $RUNTIME/$1"
 }
 
-# Waits (20 s at most) for the X window titled exactly TITLE to be mapped and
-# sets WIN to it, with the client area's place (client_geometry).
+# Waits (20 s at most) for the program's X window titled exactly TITLE to be
+# mapped and sets WIN to it, with the client area's place (client_geometry).
+# Only the program's own windows count: GNOME Shell's frames are X windows of
+# another client, titled as the windows they frame.
 wait_x_window() {
   WIN=""
   for _ in $(seq 200); do
-    WIN=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) || true
+    # An X server that never finishes starting keeps a client waiting.
+    WIN=$(timeout 5 xdotool search --all --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -n 1) || true
     [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && break
     WIN=""
     kill -0 "$APP_PID" 2>/dev/null || break

@@ -11,7 +11,12 @@
 . "$(dirname "$0")/lib.sh" "$1"
 SCALE=$2 SOURCE=$3
 percent=$(awk -v s="$SCALE" 'BEGIN { printf "%d", s * 100 + 0.5 }')
-start_sway "$SCALE"
+# The window fills the output, without title bar or border: sway places a
+# window's client area at its logical place times the scale, rounded, so an
+# odd-sized title bar (25 logical pixels) puts it between device pixels at
+# 1.5 and sway fits the toolkit's buffer into a row fewer, blurring
+# the whole window whatever the program draws.
+start_sway "$SCALE" 'default_border none'
 start_session_program
 wait_sway_window 'QIRAZO__3.45'
 sleep 0.5
