@@ -209,10 +209,14 @@ settle_capture() {
   done
 }
 
-# Waits (at most a minute) until N recordings have been heard.
+# Waits (at most a minute) until N recordings have been heard, as counted by
+# COUNT (a command printing a number; by default the levels played_levels
+# prints).
+count_levels() { played_levels | wc -l; }
 wait_levels() {
+  local count=${2:-count_levels}
   for _ in $(seq 600); do
-    [ "$(played_levels 2>/dev/null | wc -l)" -ge "$1" ] && return 0
+    [ "$("$count" 2>/dev/null)" -ge "$1" ] && return 0
     sleep 0.1
   done
   return 1

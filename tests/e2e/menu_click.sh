@@ -58,13 +58,7 @@ heard() {
     for _ in $(seq $(((frames + 4800) / 9600))); do printf '%s ' "$level"; done
   done
 }
-wait_heard() {
-  for _ in $(seq 600); do
-    [ "$(heard | wc -w)" -ge "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+count_heard() { heard | wc -w; }
 expect_text() {
   local got
   got=$(text_area_text)
@@ -75,7 +69,7 @@ expect_text() {
 open_file_menu "before ب"
 click_at 585 276
 expect_closed "click on ب"
-wait_heard 1 || fail "ب was not heard"
+wait_levels 1 count_heard || fail "ب was not heard"
 sleep 0.5
 [ "$(heard)" = "2000 " ] || fail "heard $(heard) after one click on ب"
 expect_text "ب" "one click on ب"
@@ -84,14 +78,14 @@ expect_text "ب" "one click on ب"
 open_file_menu "before a quick ب"
 quick_click $((X + 585)) $((Y + 276))
 expect_closed "quick click on ب"
-wait_heard 2 || fail "the quick click on ب was not heard"
+wait_levels 2 count_heard || fail "the quick click on ب was not heard"
 expect_text "بب" "quick click on ب"
 
 # The read button: a reading of the text (select all, two recordings).
 open_file_menu "before the read button"
 click_at 613 188
 expect_closed "click on the read button"
-wait_heard 4 || fail "no reading: heard $(heard)"
+wait_levels 4 count_heard || fail "no reading: heard $(heard)"
 sleep 0.5
 [ "$(heard)" = "2000 2000 2000 2000 " ] || fail "heard $(heard) after the reading"
 
