@@ -298,20 +298,26 @@ TEST_F(Menus, ASecondClickOnTheOpenItemClosesTheMenu) {
 TEST_F(Menus, AClickOutsideClosesTheMenuAndTakesEffectOnceWhereItWasMade) {
     platform::BitBtn* button = Form1->LetterButtons[1]; // ب
     const QPoint onButton = button->mapToGlobal(button->rect().center());
-    const std::function<void(QMenu*)> clicksOutside[] = {
-        [&](QMenu* m) { QTest::mouseClick(m, Qt::LeftButton, {}, m->mapFromGlobal(onButton)); },
-        [&](QMenu* m) {
-            QWindow* w = m->windowHandle();
-            const QPoint at = w->mapFromGlobal(onButton);
-            QTest::mousePress(w, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(w, Qt::LeftButton, {}, at);
-        },
+    const struct {
+        const char* way;
+        std::function<void(QMenu*)> clickOutside;
+    } cases[] = {
+        {"to the drop-down",
+         [&](QMenu* m) { QTest::mouseClick(m, Qt::LeftButton, {}, m->mapFromGlobal(onButton)); }},
+        {"to the drop-down's window",
+         [&](QMenu* m) {
+             QWindow* w = m->windowHandle();
+             const QPoint at = w->mapFromGlobal(onButton);
+             QTest::mousePress(w, Qt::LeftButton, {}, at);
+             QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+         }},
     };
     QString entered;
-    for (const auto& clickOutside : clicksOutside) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
         click(0);
         ASSERT_TRUE(menu(0)->isVisible());
-        clickOutside(menu(0));
+        c.clickOutside(menu(0));
         QTest::qWait(20);
         EXPECT_FALSE(menu(0)->isVisible());
         EXPECT_EQ(bar()->mode(), platform::MenuBar::Mode::Idle);
