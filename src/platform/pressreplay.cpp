@@ -22,6 +22,7 @@ void sendTo(QWindow* window, QEvent::Type type, const QMouseEvent& e) {
 
 bool PressReplay::replay(QWidget* from, const QMouseEvent& press) {
     m_from = nullptr;
+    m_fromWindow = nullptr;
     m_to = nullptr;
     QWidget* under = QApplication::widgetAt(press.globalPosition().toPoint());
     if (!under)
@@ -39,6 +40,7 @@ bool PressReplay::replay(QWidget* from, const QMouseEvent& press) {
         top->raise();
     }
     m_from = from;
+    m_fromWindow = from->windowHandle();
     m_to = window;
     // Sent at once, not posted: the release is already on its way, and it
     // must find the press delivered, or the button would stay down.
@@ -51,7 +53,9 @@ bool PressReplay::passOnRelease(QObject* watched, QEvent* event) {
         return false;
     const QPointer<QWindow> to = m_to;
     m_to = nullptr;
-    if (watched != m_from)
+    // Where the window system sent it: the drop-down's window, met first,
+    // or the drop-down (a release given to it some other way).
+    if (!watched || (watched != m_fromWindow && watched != m_from))
         return false;
     sendTo(to.data(), QEvent::MouseButtonRelease, *static_cast<QMouseEvent*>(event));
     return true;

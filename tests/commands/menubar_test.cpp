@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -287,18 +290,41 @@ TEST_F(Menus, ASecondClickOnTheOpenItemClosesTheMenu) {
     EXPECT_EQ(bar()->openIndex(), -1);
 }
 
-// Qt on this platform gives such a press again by itself; the bar does too,
-// and the click must still count once.
+// However the press comes, the click counts once and where it was made: given
+// to the drop-down itself (Qt on this platform would give it again by itself;
+// the bar does too), or as X11 sends it, the press and then its release both
+// to the drop-down's window, which Qt 6.8 no longer passes on to the control
+// that took the press.
 TEST_F(Menus, AClickOutsideClosesTheMenuAndTakesEffectOnceWhereItWasMade) {
-    click(0);
-    ASSERT_TRUE(menu(0)->isVisible());
-    QWidget* button = Form1->LetterButtons[1]; // ب
-    const QPoint onButton = menu(0)->mapFromGlobal(button->mapToGlobal(button->rect().center()));
-    QTest::mouseClick(menu(0), Qt::LeftButton, {}, onButton);
-    QTest::qWait(20);
-    EXPECT_FALSE(menu(0)->isVisible());
-    EXPECT_EQ(bar()->mode(), platform::MenuBar::Mode::Idle);
-    EXPECT_EQ(Form1->Me->text(), QStringLiteral("ب"));
+    platform::BitBtn* button = Form1->LetterButtons[1]; // ب
+    const QPoint onButton = button->mapToGlobal(button->rect().center());
+    const struct {
+        const char* way;
+        std::function<void(QMenu*)> clickOutside;
+    } cases[] = {
+        {"to the drop-down",
+         [&](QMenu* m) { QTest::mouseClick(m, Qt::LeftButton, {}, m->mapFromGlobal(onButton)); }},
+        {"to the drop-down's window",
+         [&](QMenu* m) {
+             QWindow* w = m->windowHandle();
+             const QPoint at = w->mapFromGlobal(onButton);
+             QTest::mousePress(w, Qt::LeftButton, {}, at);
+             QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+         }},
+    };
+    QString entered;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        click(0);
+        ASSERT_TRUE(menu(0)->isVisible());
+        c.clickOutside(menu(0));
+        QTest::qWait(20);
+        EXPECT_FALSE(menu(0)->isVisible());
+        EXPECT_EQ(bar()->mode(), platform::MenuBar::Mode::Idle);
+        entered += QStringLiteral("ب");
+        EXPECT_EQ(Form1->Me->text(), entered);
+        EXPECT_FALSE(button->isDown());
+    }
 }
 
 TEST_F(Menus, AltAloneEntersKeyboardModeOnFile) {
