@@ -2,7 +2,9 @@
 
 Usage: kwin.py windows SCRIPT  runs the KWin script SCRIPT (its print() goes
                                to KWin's own output)
-       kwin.py screenshot      the whole screen as a PPM image on stdout
+       kwin.py screenshot [native]
+                               the whole screen as a PPM image on stdout,
+                               in logical pixels or (native) the output's own
                                (KWin lets any caller take it when started
                                with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)"""
 import os
@@ -30,12 +32,14 @@ if command == "windows":
     call("/Scripting", "org.kde.kwin.Scripting", "loadScript", GLib.Variant("(ss)", (sys.argv[2], "qirazo")))
     call("/Scripting", "org.kde.kwin.Scripting", "start")
 elif command == "screenshot":
+    native = sys.argv[2:] == ["native"]
+    options = {"native-resolution": GLib.Variant("b", True)} if native else {}
     read_end, write_end = os.pipe()
     fds = Gio.UnixFDList.new()
     index = fds.append(write_end)
     reply, _ = bus.call_with_unix_fd_list_sync(
         "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
-        GLib.Variant("(a{sv}h)", ({}, index)), GLib.VariantType("(a{sv})"), 0, 10000, fds, None)
+        GLib.Variant("(a{sv}h)", (options, index)), GLib.VariantType("(a{sv})"), 0, 10000, fds, None)
     os.close(write_end)
     del fds  # its copy of the pipe's end too, or the image never ends
     meta = reply.unpack()[0]
