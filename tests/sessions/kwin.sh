@@ -29,7 +29,10 @@ input key:56 wait:0.3 key:105 key:105 key:108 key:28
 wait_kwin_window 'about_qirazo'
 [ "${FW}x$FH" = "${CW}x$CH" ] || fail "KWin framed the about window: ${FW}x$FH around ${CW}x$CH"
 centred "the about window" 1280 1024
+# The screenshot is for people to look at; the checks above do not need it.
 mkdir -p "${SCREENSHOTS:-$WORK}"
-kwin screenshot >"$WORK/shot.ppm" && convert "$WORK/shot.ppm" "${SCREENSHOTS:-$WORK}/kwin-about.png" ||
-  fail "no screenshot"
+rc=0
+kwin screenshot >"$WORK/shot.ppm" || rc=$?
+[ $rc -eq 0 ] && { convert "$WORK/shot.ppm" "${SCREENSHOTS:-$WORK}/kwin-about.png" || fail "no screenshot"; }
+[ $rc -eq 0 ] || [ $rc -eq 3 ] || fail "no screenshot"
 echo "KWin: class $CLASS, main frame $main, letter heard, about ${FW}x$FH at $FX,$FY"

@@ -15,6 +15,11 @@ sleep 0.5
 wait_kwin_window 'QIRAZO_3.45' # its place once KWin has centred it
 mkdir -p "${SCREENSHOTS:-$WORK}"
 shot="${SCREENSHOTS:-$WORK}/kwin-scaled-$SCALE.png"
-kwin screenshot native >"$WORK/shot.ppm" && convert "$WORK/shot.ppm" "$shot" || fail "no screenshot"
-check_letter_drawing "$shot" "$SCALE" "$SOURCE" KWin \
-  "$("$WORK/kwin_wayland" --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1)" 5.27
+rc=0
+kwin screenshot native >"$WORK/shot.ppm" || rc=$?
+version=$("$WORK/kwin_wayland" --version 2>/dev/null | grep -o '[0-9][0-9.]*' | head -n 1)
+# Without a render device KWin 6 composites without OpenGL and has no way to
+# show a test what it put on the output: nothing to judge here, on any run.
+[ $rc -eq 3 ] && { echo "KWin $version offers no screenshot on this machine: scale $SCALE not checked"; exit 77; }
+[ $rc -eq 0 ] && convert "$WORK/shot.ppm" "$shot" || fail "no screenshot"
+check_letter_drawing "$shot" "$SCALE" "$SOURCE" KWin "$version" 5.27
