@@ -2,7 +2,10 @@
 
 Usage: kwin.py windows SCRIPT  runs the KWin script SCRIPT (its print() goes
                                to KWin's own output)
-       kwin.py screenshot      the whole screen as a PPM image on stdout
+       kwin.py screenshot [native]
+                               the whole screen as a PPM image on stdout,
+                               in logical pixels or (native) the output's own;
+                               exit status 3 where KWin offers none
                                (KWin lets any caller take it when started
                                with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)"""
 import os
@@ -30,12 +33,22 @@ if command == "windows":
     call("/Scripting", "org.kde.kwin.Scripting", "loadScript", GLib.Variant("(ss)", (sys.argv[2], "qirazo")))
     call("/Scripting", "org.kde.kwin.Scripting", "start")
 elif command == "screenshot":
+    native = sys.argv[2:] == ["native"]
+    options = {"native-resolution": GLib.Variant("b", True)} if native else {}
     read_end, write_end = os.pipe()
     fds = Gio.UnixFDList.new()
     index = fds.append(write_end)
-    reply, _ = bus.call_with_unix_fd_list_sync(
-        "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
-        GLib.Variant("(a{sv}h)", ({}, index)), GLib.VariantType("(a{sv})"), 0, 10000, fds, None)
+    try:
+        reply, _ = bus.call_with_unix_fd_list_sync(
+            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
+            GLib.Variant("(a{sv}h)", (options, index)), GLib.VariantType("(a{sv})"), 0, 10000, fds, None)
+    except GLib.Error as error:
+        # KWin 6 takes screenshots only when it composites with OpenGL, which
+        # its virtual output does only on a machine with a render device.
+        if "UnknownObject" in str(error):
+            print("KWin offers no screenshot (it composites without OpenGL here)", file=sys.stderr)
+            sys.exit(3)
+        raise
     os.close(write_end)
     del fds  # its copy of the pipe's end too, or the image never ends
     meta = reply.unpack()[0]

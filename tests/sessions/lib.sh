@@ -215,3 +215,90 @@ centred() {
   local dx=$((FX - ($2 - FW) / 2)) dy=$((FY - ($3 - FH) / 2))
   [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$1 ${FW}x$FH at $FX,$FY is not centred on $2x$3"
 }
+
+# Starts KWin as a Plasma Wayland session has it (kwin_wayland --virtual, on a
+# private D-Bus session bus, without Xwayland) with an output of 1280 x 1024
+# logical pixels (KWin counts its size in them) at SCALE (1 unless given),
+# and sets WAYLAND_SOCKET.
+start_kwin() {
+  local scale=${1:-1}
+  need kwin_wayland
+  /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || missing_part "python3-gi is not installed"
+  make_runtime
+  start_bus bus
+  # The installed binary carries a file capability, which this container's
+  # kernel refuses to run for an ordinary user: a plain copy does not.
+  cp /usr/bin/kwin_wayland "$WORK/kwin_wayland"
+  # KWin hands its fake-input protocol (the test's pointer and keys) only to
+  # clients it trusts: KWin 5 to programs whose menu entry asks for it, KWin
+  # 6 by rules a test cannot meet. This private compositor trusts every
+  # client, and lets any caller take screenshots.
+  KWIN_VARS=(XDG_RUNTIME_DIR="$RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUNTIME/bus"
+    XDG_CACHE_HOME="$RUNTIME/cache" XDG_CONFIG_HOME="$RUNTIME/config"
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)
+  # The scripts' print() is a debug message of KWin's.
+  as_user "${KWIN_VARS[@]}" QT_LOGGING_RULES=kwin_scripting.debug=true \
+    "$WORK/kwin_wayland" --virtual --width 1280 --height 1024 --scale "$scale" \
+    --socket wayland-0 --no-lockscreen >"$WORK/kwin.log" 2>&1 &
+  SESSION_PIDS+=($!)
+  WAYLAND_SOCKET=$RUNTIME/wayland-0
+  wait_socket "$WAYLAND_SOCKET" "$WORK/kwin.log"
+  SESSION_DESKTOP=KDE
+  KWIN_LISTINGS=0
+}
+
+kwin() { as_user "${KWIN_VARS[@]}" /usr/bin/python3 "$here/kwin.py" "$@"; }
+
+# Waits (20 s at most) for KWin to list a window titled TITLE (blanks as _)
+# and sets CLASS, ENTRY, FX FY FW FH (frame) and CX CY CW CH (client area),
+# in logical pixels.
+wait_kwin_window() {
+  local line="" listing
+  for _ in $(seq 40); do
+    KWIN_LISTINGS=$((KWIN_LISTINGS + 1))
+    listing=$KWIN_LISTINGS
+    { echo "var MARKER = $listing;"; cat "$here/kwin_windows.js"; } >"$WORK/list-$listing.js"
+    kwin windows "$WORK/list-$listing.js" || fail "KWin runs no script"
+    for _ in $(seq 10); do
+      grep -aq "qirazo-list|$listing\$" "$WORK/kwin.log" && break
+      sleep 0.05
+    done
+    line=$(grep -a "qirazo-window|$listing|$1|" "$WORK/kwin.log" | head -n 1) || true
+    [ -n "$line" ] && break
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.5
+  done
+  [ -n "$line" ] || { cat "$WORK/app.log"; fail "KWin lists no window '$1'"; }
+  IFS='|' read -r _ _ _ CLASS ENTRY frame client <<<"${line#*js: }"
+  read -r FX FY FW FH <<<"$frame"
+  read -r CX CY CW CH <<<"$client"
+}
+
+# Passes (exit 0) when the screenshot SHOT, taken in the output's own pixels
+# at SCALE, shows the letter button أ of the main window whose client area
+# is at CX CY (logical pixels) drawn for that scale, pixel for pixel; fails
+# otherwise. At a fractional scale the compositor and the toolkit must agree
+# on it (the fractional-scale protocol, Qt 6.5 on the toolkit's side): where
+# COMPOSITOR-VERSION is below MINIMUM or Qt below 6.5, the window is drawn at
+# the next whole scale and shrunk and every picture is soft whatever the
+# program does; the test says so and is skipped (77) there.
+# check_letter_drawing SHOT SCALE SOURCE-DIR COMPOSITOR COMPOSITOR-VERSION MINIMUM
+check_letter_drawing() {
+  local shot=$1 scale=$2 source=$3 name=$4 version=$5 minimum=$6 percent left top result qt
+  percent=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 100 + 0.5 }')
+  read -r left top < <(awk -v s="$scale" -v x="$CX" -v y="$CY" 'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
+  if result=$(/usr/bin/python3 "$here/../support/letterdrawing.py" "$shot" \
+    "$source/resources/pictures/$percent/letter01.bmp" "$left" "$top" "$scale" 2>&1); then
+    echo "$name at scale $scale: $result"
+    exit 0
+  fi
+  if [ "$percent" != $((percent / 100 * 100)) ]; then
+    qt=$(basename "$(compgen -G '/usr/lib/*/libQt6Core.so.6.*.*' | head -n 1)" | sed 's/libQt6Core.so.//')
+    if [ "$(printf '%s\n' "$minimum" "$version" | sort -V | head -n 1)" != "$minimum" ] ||
+      [ "$(printf '%s\n' 6.5 "$qt" | sort -V | head -n 1)" != 6.5 ]; then
+      echo "$name $version and Qt $qt draw scale $scale at the next whole scale, shrunk: $result"
+      exit 77
+    fi
+  fi
+  fail "$name at scale $scale: $result"
+}
