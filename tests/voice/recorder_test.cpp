@@ -136,7 +136,7 @@ private slots:
     void silentTakeIsNotKept();
 
 private:
-    std::unique_ptr<SoundServer> serverWithInput(SoundServer::Kind kind);
+    std::unique_ptr<SoundServer> serverWithInput(SoundServer::Kind kind, QString& missing);
 };
 
 // The level every kept take is brought to is the shipped recordings' own.
@@ -167,8 +167,11 @@ void RecorderTest::noSoundServer() {
 
 // A server with an output only: its one source is the output's monitor.
 void RecorderTest::noInputDevice() {
-    if (!SoundServer::installed(SoundServer::Kind::PulseAudio))
-        QFAIL("PulseAudio is not installed");
+    if (!SoundServer::installed(SoundServer::Kind::PulseAudio)) {
+        if (qgetenv("CI") == "true")
+            QFAIL("PulseAudio is not installed");
+        QSKIP("PulseAudio is not installed");
+    }
     SoundServer server(SoundServer::Kind::PulseAudio);
     QVERIFY(server.start());
     server.useFromThisProcess();
@@ -182,12 +185,11 @@ void RecorderTest::noInputDevice() {
     QVERIFY(!QDir(dir.path() + "/recordings").exists());
 }
 
-std::unique_ptr<SoundServer> RecorderTest::serverWithInput(SoundServer::Kind kind) {
+// Empty when the server's programs are missing; `missing` then says which.
+std::unique_ptr<SoundServer> RecorderTest::serverWithInput(SoundServer::Kind kind,
+                                                           QString& missing) {
     if (!SoundServer::installed(kind) || QStandardPaths::findExecutable("paplay").isEmpty()) {
-        const QByteArray why = QByteArray(SoundServer::name(kind)) + " or paplay is not installed";
-        if (qgetenv("CI") == "true")
-            qFatal("%s", why.constData());
-        QTest::qSkip(why.constData(), __FILE__, __LINE__);
+        missing = QStringLiteral("%1 or paplay is not installed").arg(SoundServer::name(kind));
         return nullptr;
     }
     auto server = std::make_unique<SoundServer>(kind);
@@ -203,6 +205,18 @@ std::unique_ptr<SoundServer> RecorderTest::serverWithInput(SoundServer::Kind kin
     return server;
 }
 
+// A missing server fails in CI, where everything is installed, and is
+// skipped elsewhere.
+#define NEED_SERVER(server, kind)                                                                  \
+    QString missing;                                                                               \
+    const auto server = serverWithInput(kind, missing);                                            \
+    if (!missing.isEmpty()) {                                                                      \
+        if (qgetenv("CI") == "true")                                                               \
+            QFAIL(qPrintable(missing));                                                            \
+        QSKIP(qPrintable(missing));                                                                \
+    }                                                                                              \
+    QVERIFY(server)
+
 void RecorderTest::recordsLetter_data() {
     QTest::addColumn<SoundServer::Kind>("kind");
     QTest::newRow("PulseAudio") << SoundServer::Kind::PulseAudio;
@@ -214,10 +228,7 @@ void RecorderTest::recordsLetter_data() {
 // its letter; back to the shipped voice removes it.
 void RecorderTest::recordsLetter() {
     QFETCH(SoundServer::Kind, kind);
-    const auto server = serverWithInput(kind);
-    if (QTest::currentTestResult() == QTest::Skipped)
-        return;
-    QVERIFY(server);
+    NEED_SERVER(server, kind);
     QTemporaryDir dir;
     const QByteArray outside = qgetenv("QIRAZO_TEST_RECORDINGS");
     const QString folder =
@@ -265,7 +276,7 @@ void RecorderTest::recordsLetter() {
     QVERIFY2(std::abs(peak - core::kShippedPeak) <= 1, QByteArray::number(peak));
     // The vowel, found in the file, has the margin of silence before the
     // hiss in front of it and after it, give or take a 10-ms window.
-    const LoudStretch vowel = loudStretch(kept->samples, core::kShippedPeak / 2);
+    const LoudStretch vowel = loudStretch(kept->samples, core::kShippedPeak * 6 / 10);
     const auto ms = [](std::size_t samples) { return int(samples * 1000 / kRate); };
     const int before = ms(vowel.first);
     const int after = ms(kept->samples.size() - 1 - vowel.last);
@@ -291,10 +302,7 @@ void RecorderTest::recordsLetter() {
 
 // A take in which nothing was said leaves nothing behind.
 void RecorderTest::silentTakeIsNotKept() {
-    const auto server = serverWithInput(SoundServer::Kind::PulseAudio);
-    if (QTest::currentTestResult() == QTest::Skipped)
-        return;
-    QVERIFY(server);
+    NEED_SERVER(server, SoundServer::Kind::PulseAudio);
     QTemporaryDir dir;
     const QString folder = dir.path() + "/recordings";
     voice::VoiceWindow w{voice::UserRecordings(folder)};
