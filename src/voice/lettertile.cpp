@@ -15,6 +15,11 @@ LetterTile::LetterTile(const core::Letter& letter, QWidget* parent)
     const QImage picture = letterPicture(letter, devicePixelRatioF());
     setIcon(QPixmap::fromImage(picture));
     setIconSize(picture.deviceIndependentSize().toSize());
+    // One width for all, whatever their marks, so the letters stand in even
+    // columns.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("\u25CF your voice")) +
+                    fontMetrics().averageCharWidth() * 2);
     setOwnVoice(false);
 }
 

@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -117,8 +118,15 @@ VoiceWindow::VoiceWindow(UserRecordings recordings, QWidget* parent)
         t->setOwnVoice(recordings_.hasKept(t->letter()));
     tiles_[0]->setChecked(true);
     choose(tiles_[0]);
-    // Whether there is a microphone at all is known before the first press.
+    // Whether there is a microphone at all is known before the first press,
+    // and a microphone plugged in later is noticed.
     capture_->check();
+    auto* recheck = new QTimer(this);
+    connect(recheck, &QTimer::timeout, this, [this] {
+        if (inputMissing_ && state_ == State::Idle)
+            capture_->check();
+    });
+    recheck->start(3000);
 }
 
 VoiceWindow::~VoiceWindow() {
