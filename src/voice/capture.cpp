@@ -241,22 +241,20 @@ Capture::~Capture() {
 }
 
 void Capture::check() {
-    if (loop_->mainloop == nullptr) {
-        emit unavailable(QString::fromUtf8(kNoServer));
-        return;
-    }
-    pa_threaded_mainloop_lock(loop_->mainloop);
-    loop_->connect();
-    pa_threaded_mainloop_unlock(loop_->mainloop);
+    ask(false);
 }
 
 void Capture::start() {
+    ask(true);
+}
+
+void Capture::ask(bool record) {
     if (loop_->mainloop == nullptr) {
         emit unavailable(QString::fromUtf8(kNoServer));
         return;
     }
     pa_threaded_mainloop_lock(loop_->mainloop);
-    loop_->wantRecording = true;
+    loop_->wantRecording = loop_->wantRecording || record;
     loop_->connect();
     pa_threaded_mainloop_unlock(loop_->mainloop);
 }

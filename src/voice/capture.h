@@ -44,6 +44,9 @@ signals:
     void finished(const std::vector<float>& take, bool limited);
 
 private:
+    // Asks for the default source; records from it if `record`.
+    void ask(bool record);
+
     struct Loop;
     std::unique_ptr<Loop> loop_;
 };

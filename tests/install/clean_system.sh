@@ -142,17 +142,18 @@ mkdir -p "$ROOT/tmp/rec"
 # The server runs outside, its runtime folder (and socket) is the new
 # system's /tmp/run; its sink is recorded into $WORK/out.raw.
 SOUND_RUNTIME="$ROOT/tmp/run" start_sound_server
-chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-  XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native \
-  sh -c 'cd /tmp/rec && exec qirazo' >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=""
-for _ in $(seq 150); do
-  WIN=$(xdotool search --name '^QIRAZO  3\.45$' 2>/dev/null | head -n 1) || true
-  [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && break
-  sleep 0.1
-done
-[ -n "$WIN" ] || fail "the installed program showed no window: $(cat "$WORK/app.log")"
+# start_in_root WINDOW-PATTERN LOG COMMAND...: COMMAND in the new system, on
+# the test's display and sound server; sets APP_PID, and WIN to its window.
+start_in_root() {
+  local pattern=$1 log=$2
+  shift 2
+  chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+    XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native "$@" >"$log" 2>&1 &
+  APP_PID=$!
+  wait_window "$pattern"
+  [ -n "$WIN" ] || fail "'$*' showed no window: $(cat "$log")"
+}
+start_in_root '^QIRAZO  3\.45$' "$WORK/app.log" sh -c 'cd /tmp/rec && exec qirazo'
 client_geometry
 check_window_class "$WIN" "$ROOT/usr/share/applications/$APP_ID.desktop"
 
@@ -188,18 +189,8 @@ APP_PID=""
 # (with the test's server, which has no input, it says so and records nothing).
 [ -x "$ROOT/usr/bin/qirazo-voice" ] || fail "the package installed no recorder"
 [ -f "$ROOT/usr/share/applications/$APP_ID.Voice.desktop" ] || fail "the recorder has no menu entry"
-chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-  XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native \
-  qirazo-voice >"$WORK/voice.log" 2>&1 &
-APP_PID=$!
-VOICE=""
-for _ in $(seq 150); do
-  VOICE=$(xdotool search --name '^QIRAZO voice$' 2>/dev/null | head -n 1) || true
-  [ -n "$VOICE" ] && xwininfo -id "$VOICE" 2>/dev/null | grep -q IsViewable && break
-  sleep 0.1
-done
-[ -n "$VOICE" ] || fail "the installed recorder showed no window: $(cat "$WORK/voice.log")"
-check_window_class "$VOICE" "$ROOT/usr/share/applications/$APP_ID.Voice.desktop"
+start_in_root '^QIRAZO voice$' "$WORK/voice.log" qirazo-voice
+check_window_class "$WIN" "$ROOT/usr/share/applications/$APP_ID.Voice.desktop"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""

@@ -104,6 +104,19 @@ QString status(QWidget& w) {
     return child<QLabel>(w, "status")->text();
 }
 
+// The window says `why`, offers no Record, and a press on it leaves no
+// folder behind.
+void expectNothingRecorded(const char* why) {
+    QTemporaryDir dir;
+    voice::VoiceWindow w(voice::UserRecordings(dir.path() + "/recordings"));
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(status(w).contains(QLatin1String(why)), 10000);
+    QVERIFY(!child<QPushButton>(w, "record")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(w, "record"), Qt::LeftButton);
+    QTest::qWait(300);
+    QVERIFY(!QDir(dir.path() + "/recordings").exists());
+}
+
 struct LoudStretch {
     std::size_t first = 0; // first sample above the threshold
     std::size_t last = 0;  // last one
@@ -156,13 +169,7 @@ void RecorderTest::shippedPeakIsMeasured() {
 void RecorderTest::noSoundServer() {
     QTemporaryDir dir;
     qputenv("PULSE_SERVER", QFile::encodeName(dir.path() + "/no-server"));
-    voice::VoiceWindow w(voice::UserRecordings(dir.path() + "/recordings"));
-    w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(status(w).contains("No sound server"), 10000);
-    QVERIFY(!child<QPushButton>(w, "record")->isEnabled());
-    QTest::mouseClick(child<QPushButton>(w, "record"), Qt::LeftButton);
-    QTest::qWait(300);
-    QVERIFY(!QDir(dir.path() + "/recordings").exists());
+    expectNothingRecorded("No sound server");
 }
 
 // A server with an output only: its one source is the output's monitor.
@@ -175,14 +182,7 @@ void RecorderTest::noInputDevice() {
     SoundServer server(SoundServer::Kind::PulseAudio);
     QVERIFY(server.start());
     server.useFromThisProcess();
-    QTemporaryDir dir;
-    voice::VoiceWindow w(voice::UserRecordings(dir.path() + "/recordings"));
-    w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(status(w).contains("No input device"), 10000);
-    QVERIFY(!child<QPushButton>(w, "record")->isEnabled());
-    QTest::mouseClick(child<QPushButton>(w, "record"), Qt::LeftButton);
-    QTest::qWait(300);
-    QVERIFY(!QDir(dir.path() + "/recordings").exists());
+    expectNothingRecorded("No input device");
 }
 
 // Empty when the server's programs are missing; `missing` then says which.
