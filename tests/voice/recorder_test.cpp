@@ -15,6 +15,7 @@
 #include "voice/voicewindow.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -147,6 +148,7 @@ private slots:
     void recordsLetter_data();
     void recordsLetter();
     void silentTakeIsNotKept();
+    void takeEndsAtTheLimit();
 
 private:
     std::unique_ptr<SoundServer> serverWithInput(SoundServer::Kind kind, QString& missing);
@@ -316,6 +318,34 @@ void RecorderTest::silentTakeIsNotKept() {
     QTRY_VERIFY_WITH_TIMEOUT(status(w).contains("Nothing was heard"), 10000);
     QVERIFY(!child<QPushButton>(w, "keep")->isEnabled());
     QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A take nobody stops is stopped at the limit and kept up to there.
+void RecorderTest::takeEndsAtTheLimit() {
+    NEED_SERVER(server, SoundServer::Kind::PulseAudio);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/recordings";
+    const QString signal = dir.path() + "/letter.wav";
+    writeLetterSignal(signal);
+    voice::VoiceWindow w{voice::UserRecordings(folder)};
+    w.show();
+    auto* record = child<QPushButton>(w, "record");
+    QTRY_VERIFY_WITH_TIMEOUT(record->isEnabled(), 10000);
+    QTest::mouseClick(record, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(status(w).startsWith("Recording"), 10000);
+    QElapsedTimer recording;
+    recording.start();
+    QProcess feed;
+    feed.start("paplay", {QStringLiteral("--device=%1").arg(kFeedSink), signal});
+    QVERIFY(feed.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/a.wav"),
+                             (voice::kTakeLimitSeconds + 20) * 1000);
+    const auto seconds = recording.elapsed() / 1000;
+    QVERIFY2(seconds >= voice::kTakeLimitSeconds - 1, QByteArray::number(seconds));
+    QVERIFY(status(w).contains("one minute"));
+    QVERIFY(child<voice::LetterTile>(w, "letter1")->ownVoice());
+    QVERIFY(!child<QPushButton>(w, "stop")->isEnabled());
+    QVERIFY(child<QPushButton>(w, "record")->isEnabled());
 }
 
 QTEST_MAIN(RecorderTest)
