@@ -263,9 +263,10 @@ void Capture::stop() {
     if (loop_->mainloop == nullptr)
         return;
     pa_threaded_mainloop_lock(loop_->mainloop);
-    loop_->wantRecording = false;
-    if (loop_->stream != nullptr)
+    // Stopped before the stream was opened, the take is empty; it still ends.
+    if (loop_->stream != nullptr || loop_->wantRecording)
         loop_->finish(false);
+    loop_->wantRecording = false;
     pa_threaded_mainloop_unlock(loop_->mainloop);
 }
 
