@@ -118,6 +118,14 @@ void expectNothingRecorded(const char* why) {
     QVERIFY(!QDir(dir.path() + "/recordings").exists());
 }
 
+// Presses Record once the window offers it, and waits until it records.
+void startRecording(QWidget& w) {
+    auto* record = child<QPushButton>(w, "record");
+    QTRY_VERIFY_WITH_TIMEOUT(record->isEnabled(), 10000);
+    QTest::mouseClick(record, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(status(w).startsWith("Recording"), 10000);
+}
+
 struct LoudStretch {
     std::size_t first = 0; // first sample above the threshold
     std::size_t last = 0;  // last one
@@ -240,14 +248,13 @@ void RecorderTest::recordsLetter() {
 
     voice::VoiceWindow w{voice::UserRecordings(folder)};
     w.show();
-    auto* record = child<QPushButton>(w, "record");
-    QTRY_VERIFY_WITH_TIMEOUT(record->isEnabled(), 10000);
     auto* tile = child<voice::LetterTile>(w, "letter1");
     QVERIFY(tile->isChecked());
     QVERIFY(!tile->ownVoice());
 
-    QTest::mouseClick(record, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(status(w).startsWith("Recording"), 10000);
+    startRecording(w);
+    if (QTest::currentTestFailed())
+        return;
     QProcess feed;
     feed.start("paplay", {QStringLiteral("--device=%1").arg(kFeedSink), signal});
     // The window goes on while the letter is said: its meter moves.
@@ -261,7 +268,7 @@ void RecorderTest::recordsLetter() {
     QTest::mouseClick(child<QPushButton>(w, "stop"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(w, "keep")->isEnabled(), 10000);
     QVERIFY2(!QFile::exists(folder + "/a.wav"), "kept before Keep was pressed");
-    QCOMPARE(record->text(), QStringLiteral("Record again"));
+    QCOMPARE(child<QPushButton>(w, "record")->text(), QStringLiteral("Record again"));
     QTest::mouseClick(child<QPushButton>(w, "keep"), Qt::LeftButton);
     QVERIFY(tile->ownVoice());
     QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden) == QStringList{"a.wav"});
@@ -309,10 +316,9 @@ void RecorderTest::silentTakeIsNotKept() {
     const QString folder = dir.path() + "/recordings";
     voice::VoiceWindow w{voice::UserRecordings(folder)};
     w.show();
-    auto* record = child<QPushButton>(w, "record");
-    QTRY_VERIFY_WITH_TIMEOUT(record->isEnabled(), 10000);
-    QTest::mouseClick(record, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(status(w).startsWith("Recording"), 10000);
+    startRecording(w);
+    if (QTest::currentTestFailed())
+        return;
     QTest::qWait(800);
     QTest::mouseClick(child<QPushButton>(w, "stop"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(status(w).contains("Nothing was heard"), 10000);
@@ -329,10 +335,9 @@ void RecorderTest::takeEndsAtTheLimit() {
     writeLetterSignal(signal);
     voice::VoiceWindow w{voice::UserRecordings(folder)};
     w.show();
-    auto* record = child<QPushButton>(w, "record");
-    QTRY_VERIFY_WITH_TIMEOUT(record->isEnabled(), 10000);
-    QTest::mouseClick(record, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(status(w).startsWith("Recording"), 10000);
+    startRecording(w);
+    if (QTest::currentTestFailed())
+        return;
     QElapsedTimer recording;
     recording.start();
     QProcess feed;
