@@ -4,9 +4,10 @@
 # (it puts the staging folder in DESTDIR, which file(INSTALL) adds).
 #
 # Set by the install(CODE) that includes this: QIRAZO_DESKTOP_TEMPLATE,
-# QIRAZO_DESKTOP_WORKDIR, QIRAZO_DESKTOP_NAME, QIRAZO_APPLICATIONS_DIR,
-# QIRAZO_LAUNCHER, QIRAZO_RECORDINGS_DIR (the last three relative to the
-# prefix unless absolute).
+# QIRAZO_DESKTOP_WORKDIR, QIRAZO_DESKTOP_NAME, QIRAZO_APP_ID (the entry's
+# own), QIRAZO_ICON, QIRAZO_APPLICATIONS_DIR, QIRAZO_LAUNCHER,
+# QIRAZO_RECORDINGS_DIR (the last three relative to the prefix unless
+# absolute).
 
 function(qirazo_full_path out path)
   if(IS_ABSOLUTE "${path}")

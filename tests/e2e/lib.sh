@@ -145,14 +145,20 @@ start_program() {
   [ -n "$PULSE_PID" ] || start_sound_server
   (cd "$WORK/rec" && exec "$PROGRAM" >"$WORK/app.log" 2>&1) &
   APP_PID=$!
-  WIN=""
-  for _ in $(seq 100); do
-    WIN=$(xdotool search --name '^QIRAZO  3\.45$' 2>/dev/null | head -n 1) || true
-    [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && break
-    sleep 0.1
-  done
+  wait_window '^QIRAZO  3\.45$'
   [ -n "$WIN" ] || { echo "main window did not appear"; cat "$WORK/app.log"; exit 1; }
   client_geometry
+}
+
+# Sets WIN to a window whose name matches the pattern once it is viewable,
+# waiting up to 15 seconds (WIN is empty if none appeared at all).
+wait_window() {
+  WIN=""
+  for _ in $(seq 150); do
+    WIN=$(xdotool search --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && return 0
+    sleep 0.1
+  done
 }
 
 # Sets X, Y, WIDTH and HEIGHT to the main window's client area on the screen.

@@ -7,9 +7,10 @@
 # installed recording; the fonts the program draws with must be Amiri and
 # Liberation Sans inside that system (as fontconfig there resolves them and as
 # the running program has them open), never the DejaVu fallback; the about
-# window's text must fit its boxes and the OK caption its button. Then the
+# window's text must fit its boxes and the OK caption its button. The voice
+# recorder and its menu entry must be there and its window open. Then the
 # package is purged, and neither its files nor the packages it brought in may
-# be left.
+# be left, while a user's own recordings in their home stay.
 #
 # The base system is made once per suite and kept in $QIRAZO_CLEAN_CACHE
 # (default /var/cache/qirazo-ci/clean/SUITE); each run works on a copy of it.
@@ -141,17 +142,18 @@ mkdir -p "$ROOT/tmp/rec"
 # The server runs outside, its runtime folder (and socket) is the new
 # system's /tmp/run; its sink is recorded into $WORK/out.raw.
 SOUND_RUNTIME="$ROOT/tmp/run" start_sound_server
-chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-  XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native \
-  sh -c 'cd /tmp/rec && exec qirazo' >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=""
-for _ in $(seq 150); do
-  WIN=$(xdotool search --name '^QIRAZO  3\.45$' 2>/dev/null | head -n 1) || true
-  [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && break
-  sleep 0.1
-done
-[ -n "$WIN" ] || fail "the installed program showed no window: $(cat "$WORK/app.log")"
+# start_in_root WINDOW-PATTERN LOG COMMAND...: COMMAND in the new system, on
+# the test's display and sound server; sets APP_PID, and WIN to its window.
+start_in_root() {
+  local pattern=$1 log=$2
+  shift 2
+  chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+    XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native "$@" >"$log" 2>&1 &
+  APP_PID=$!
+  wait_window "$pattern"
+  [ -n "$WIN" ] || fail "'$*' showed no window: $(cat "$log")"
+}
+start_in_root '^QIRAZO  3\.45$' "$WORK/app.log" sh -c 'cd /tmp/rec && exec qirazo'
 client_geometry
 check_window_class "$WIN" "$ROOT/usr/share/applications/$APP_ID.desktop"
 
@@ -183,6 +185,22 @@ kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
 
+# The recorder comes with the package, with its menu entry, and starts there
+# (with the test's server, which has no input, it says so and records nothing).
+[ -x "$ROOT/usr/bin/qirazo-voice" ] || fail "the package installed no recorder"
+[ -f "$ROOT/usr/share/applications/$APP_ID.Voice.desktop" ] || fail "the recorder has no menu entry"
+start_in_root '^QIRAZO voice$' "$WORK/voice.log" qirazo-voice
+check_window_class "$WIN" "$ROOT/usr/share/applications/$APP_ID.Voice.desktop"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
+[ -e "$ROOT/root/.local/share/qirazo/recordings" ] &&
+  fail "the recorder wrote into the user's recordings without a take"
+
+# A user's own recording, which the purge must leave alone.
+mkdir -p "$ROOT/root/.local/share/qirazo/recordings"
+cp "$ROOT/usr/share/qirazo/recordings/b.wav" "$ROOT/root/.local/share/qirazo/recordings/a.wav"
+
 # Purged with what it brought in, the system is as it was.
 contents=$(dpkg-deb --contents "$deb" | awk '{ print substr($6, 2) }')
 in_root apt-get purge -y --autoremove qirazo >"$WORK/purge.log" 2>&1 ||
@@ -211,4 +229,7 @@ for dir in /usr/libexec/qirazo /usr/share/qirazo /usr/share/doc/qirazo; do
   [ -e "$ROOT$dir" ] && fail "$dir is left after the purge"
 done
 find "$ROOT/usr/share/icons" -name "$APP_ID.png" 2>/dev/null | grep . && fail "an icon is left after the purge"
-echo "clean $SUITE: installed, played, fonts and about window right, purged without a trace"
+cmp -s "$ROOT/root/.local/share/qirazo/recordings/a.wav" "$SOURCE/resources/recordings/b.wav" ||
+  fail "the purge took the user's own recordings"
+echo "clean $SUITE: installed, played, fonts and about window right, recorder there," \
+  "purged without a trace but the user's own recordings"

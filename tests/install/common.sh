@@ -93,6 +93,24 @@ check_tree() {
   [ "$(desktop_value "$desktop" StartupWMClass)" = "$APP_ID" ] || fail "the desktop entry does not name the window class"
   grep -q '@' "$desktop" && fail "unconfigured placeholder left in the desktop entry"
 
+  # The voice recorder: a program in PATH with its own menu entry, the
+  # program's icon and a window class of its own.
+  [ -x "$top/bin/qirazo-voice" ] || fail "no recorder bin/qirazo-voice"
+  grep -q '^ELF' <<<"$(file -b "$top/bin/qirazo-voice")" || fail "bin/qirazo-voice is not a program"
+  if readelf -d "$top/bin/qirazo-voice" | grep -E 'RPATH|RUNPATH'; then
+    fail "the installed recorder keeps a run path"
+  fi
+  local voice="$top/share/applications/$APP_ID.Voice.desktop"
+  [ -f "$voice" ] || fail "no desktop entry for the recorder"
+  desktop-file-validate "$voice" || fail "desktop-file-validate rejects the recorder's desktop entry"
+  [ "$(desktop_value "$voice" Name)" = "QIRAZO voice" ] || fail "the recorder's entry is not named QIRAZO voice"
+  exec=$(desktop_value "$voice" Exec)
+  [ "$exec" = "$(exec_form "$prefix/bin/qirazo-voice")" ] || fail "recorder's desktop entry Exec=$exec"
+  [ "$(desktop_value "$voice" Icon)" = "$APP_ID" ] || fail "the recorder's entry names another icon"
+  [ "$(desktop_value "$voice" StartupWMClass)" = "$APP_ID.Voice" ] ||
+    fail "the recorder's entry does not name its window class"
+  grep -q '@' "$voice" && fail "unconfigured placeholder left in the recorder's desktop entry"
+
   local metainfo="$top/share/metainfo/$APP_ID.metainfo.xml"
   [ -f "$metainfo" ] || fail "no metainfo"
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"

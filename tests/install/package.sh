@@ -37,12 +37,14 @@ files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | sort)
 expected=$(
   {
     echo ./usr/bin/qirazo
+    echo ./usr/bin/qirazo-voice
     echo ./usr/libexec/qirazo/qirazo
     echo ./usr/libexec/qirazo/qirazo-sound.so
     for name in $RECORDINGS; do echo "./usr/share/qirazo/recordings/$name.wav"; done
     echo "./usr/share/icons/hicolor/32x32/apps/$APP_ID.png"
     echo "./usr/share/icons/hicolor/128x128/apps/$APP_ID.png"
     echo "./usr/share/applications/$APP_ID.desktop"
+    echo "./usr/share/applications/$APP_ID.Voice.desktop"
     echo "./usr/share/metainfo/$APP_ID.metainfo.xml"
     echo ./usr/share/doc/qirazo/copyright
     echo ./usr/share/doc/qirazo/changelog.Debian.gz
@@ -51,13 +53,23 @@ expected=$(
 [ "$files" = "$expected" ] || fail "file list differs: $(diff <(echo "$expected") <(echo "$files") || true)"
 awk '{ print $6 }' <<<"$contents" | grep -v '^\./usr/' | grep -vx '\./' &&
   fail "the package puts files outside /usr"
-awk '$6 == "./usr/bin/qirazo" || $6 == "./usr/libexec/qirazo/qirazo" { print $1, $2 }' <<<"$contents" |
-  grep -v '^-rwxr-xr-x root/root$' && fail "the launcher or program is not an executable of root's"
+awk '$6 == "./usr/bin/qirazo" || $6 == "./usr/bin/qirazo-voice" || $6 == "./usr/libexec/qirazo/qirazo" { print $1, $2 }' <<<"$contents" |
+  grep -v '^-rwxr-xr-x root/root$' && fail "the launcher, program or recorder is not an executable of root's"
 
 dpkg-deb -x "$deb" "$WORK/root"
 
+# The user's own recordings live in their home, and no maintainer script may
+# reach there: a purge must leave them alone.
+mkdir "$WORK/control"
+dpkg-deb -e "$deb" "$WORK/control"
+for script in preinst postinst prerm postrm; do
+  [ -e "$WORK/control/$script" ] || continue
+  grep -nE 'HOME|/home|/root|\.local|XDG_' "$WORK/control/$script" &&
+    fail "the package's $script reaches into users' homes"
+done
+
 # Each run-time need as a file that some package must bring: every library
-# the program and its sound module link, libcanberra (opened on the first
+# the program, its sound module and the recorder link, libcanberra (opened on the first
 # sound), Qt's X11 and Wayland platform plugins (the Wayland one with the
 # shell integration that makes its windows), the fonts the windows are drawn
 # in and the icon theme the icons go into. The package that holds the file
@@ -71,7 +83,8 @@ read -ra named <<<"$(tr ',|' '  ' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/:[a-
 [ ${#named[@]} -gt 0 ] || fail "no Depends"
 pulled=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
   --no-replaces --no-enhances "${named[@]}" | grep -v '^ ' | tr -d '<>' | sed 's/:.*//' | sort -u)
-needs=$(readelf -d "$WORK/root/usr/libexec/qirazo/qirazo" "$WORK/root/usr/libexec/qirazo/qirazo-sound.so" |
+needs=$(readelf -d "$WORK/root/usr/libexec/qirazo/qirazo" "$WORK/root/usr/libexec/qirazo/qirazo-sound.so" \
+  "$WORK/root/usr/bin/qirazo-voice" |
   sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
 [ -n "$needs" ] || fail "the packaged program links no library"
 needs+=$'\n'libcanberra.so.0$'\n'qt6/plugins/platforms/libqxcb.so$'\n'Amiri-Regular.ttf

@@ -31,6 +31,8 @@ case $MODE in
   *) fail "unknown mode $MODE" ;;
 esac
 PROGRAM="$prefix/bin/qirazo"
+# The launcher's folder of links goes into the test's own folders.
+export XDG_DATA_HOME="$WORK/data" XDG_CACHE_HOME="$WORK/cache"
 wav="$prefix/share/qirazo/recordings/a.wav"
 
 start_display
