@@ -11,9 +11,9 @@
 //   bench_playback [readings per case, default 5]
 
 #include "capture.h"
-#include "playbackgate.h"
-#include "playsound.h"
-#include "pulseoutput.h"
+#include "platform/playbackgate.h"
+#include "platform/playsound.h"
+#include "sound/pulseoutput.h"
 #include "soundserver.h"
 #include "testreading.h"
 

@@ -1,14 +1,14 @@
 // The main block: build both windows, show the main one, run until it closes.
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "accessible.h"
-#include "application.h"
-#include "displayneeded.h"
-#include "fonts.h"
-#include "fontwarmup.h"
-#include "platformchoice.h"
-#include "playbackgate.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "platform/accessible.h"
+#include "platform/application.h"
+#include "platform/displayneeded.h"
+#include "platform/fonts.h"
+#include "platform/fontwarmup.h"
+#include "platform/platformchoice.h"
+#include "platform/playbackgate.h"
 
 #include <QTimer>
 

@@ -3,8 +3,8 @@
 // The main window: the text area, the display label, the read button and the
 // 28 letter buttons with their captions.
 
-#include "letters.h"
-#include "menubar.h"
+#include "core/letters.h"
+#include "platform/menubar.h"
 
 #include <QMainWindow>
 

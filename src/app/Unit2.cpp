@@ -1,11 +1,11 @@
-#include "Unit2.h"
+#include "app/Unit2.h"
 
-#include "Unit1.h"
-#include "fonts.h"
-#include "label.h"
-#include "memo.h"
-#include "placement.h"
-#include "taskbar.h"
+#include "app/Unit1.h"
+#include "core/placement.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/taskbar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

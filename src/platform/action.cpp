@@ -1,8 +1,8 @@
-#include "action.h"
+#include "platform/action.h"
 
-#include "actionmanager.h"
-#include "actiontarget.h"
-#include "memo.h"
+#include "platform/actionmanager.h"
+#include "platform/actiontarget.h"
+#include "platform/memo.h"
 
 #include <QWidget>
 

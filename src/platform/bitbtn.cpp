@@ -1,7 +1,7 @@
-#include "bitbtn.h"
+#include "platform/bitbtn.h"
 
-#include "picturescales.h"
-#include "placement.h"
+#include "core/picturescales.h"
+#include "core/placement.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

@@ -1,4 +1,4 @@
-#include "eventsound.h"
+#include "platform/eventsound.h"
 
 #include <canberra.h>
 

@@ -1,12 +1,12 @@
-#include "menubar.h"
+#include "platform/menubar.h"
 
-#include "accessible.h"
-#include "action.h"
-#include "actionmanager.h"
-#include "eventsound.h"
-#include "fonts.h"
-#include "menustyle.h"
-#include "shortcuttext.h"
+#include "core/shortcuttext.h"
+#include "platform/accessible.h"
+#include "platform/action.h"
+#include "platform/actionmanager.h"
+#include "platform/eventsound.h"
+#include "platform/fonts.h"
+#include "platform/menustyle.h"
 
 #include <QApplication>
 #include <QMenu>

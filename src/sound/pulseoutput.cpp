@@ -1,6 +1,6 @@
-#include "pulseoutput.h"
+#include "sound/pulseoutput.h"
 
-#include "chime.h"
+#include "core/chime.h"
 
 #include <pulse/pulseaudio.h>
 

@@ -6,8 +6,8 @@
 // sized for a busy machine, and each recording is written right behind the
 // previous one, so that a reading plays without silence between letters.
 
-#include "soundbackend.h"
-#include "wavesource.h"
+#include "core/soundbackend.h"
+#include "sound/wavesource.h"
 
 #include <chrono>
 #include <cstdint>

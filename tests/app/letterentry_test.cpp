@@ -2,9 +2,9 @@
 // its sound, goes at the very end of the text, plays, and the keyboard goes
 // back to the text area.
 
-#include "bitbtn.h"
-#include "label.h"
-#include "memo.h"
+#include "platform/bitbtn.h"
+#include "platform/label.h"
+#include "platform/memo.h"
 #include "shownform.h"
 
 #include <QtTest>

@@ -2,15 +2,15 @@
 // direction, the tab order, the display label's sizing, centring and scroll
 // bars.
 
-#include "Unit1.h"
-#include "bitbtn.h"
+#include "app/Unit1.h"
+#include "core/keyboardlayout.h"
 #include "fakeplayer.h"
-#include "fonts.h"
-#include "keyboardlayout.h"
-#include "label.h"
-#include "memo.h"
+#include "platform/bitbtn.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/memo.h"
 
-#include "scrollbox.h"
+#include "platform/scrollbox.h"
 #include <QScrollBar>
 #include <QtTest>
 

@@ -5,12 +5,12 @@
 // each button must show the drawing made for that scale, one picture pixel on
 // one screen pixel.
 
-#include "Unit1.h"
-#include "bitbtn.h"
-#include "fonts.h"
-#include "memo.h"
-#include "pictures.h"
-#include "picturescales.h"
+#include "app/Unit1.h"
+#include "app/pictures.h"
+#include "core/picturescales.h"
+#include "platform/bitbtn.h"
+#include "platform/fonts.h"
+#include "platform/memo.h"
 
 #include <QtTest>
 

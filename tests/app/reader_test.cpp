@@ -1,9 +1,9 @@
 // The read button: plays the letters of the text in order, selects the whole
 // text, and leaves the label, the text and the focus where they were.
 
-#include "bitbtn.h"
-#include "label.h"
-#include "memo.h"
+#include "platform/bitbtn.h"
+#include "platform/label.h"
+#include "platform/memo.h"
 #include "shownform.h"
 
 #include <QtTest>

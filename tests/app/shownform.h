@@ -3,9 +3,9 @@
 // A main window on screen with the fake sound device behind it, made anew for
 // every test function.
 
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "fakeplayer.h"
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QtTest>
 

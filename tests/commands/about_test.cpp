@@ -1,8 +1,8 @@
 // The about window: its build, its texts, and showing and hiding it.
 
-#include "label.h"
-#include "memo.h"
-#include "placement.h"
+#include "core/placement.h"
+#include "platform/label.h"
+#include "platform/memo.h"
 #include "windows.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // What assistive technology finds in the windows: roles, names, states,
 // shortcut texts, and menu items that run as a click runs them.
 
-#include "action.h"
-#include "bitbtn.h"
-#include "label.h"
-#include "memo.h"
-#include "menubar.h"
+#include "platform/action.h"
+#include "platform/bitbtn.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/menubar.h"
 #include "windows.h"
 
 #include <QAccessible>

@@ -2,10 +2,10 @@
 // focused edit control, its text, selection and undo history, and the
 // clipboard decide.
 
-#include "action.h"
-#include "bitbtn.h"
-#include "letters.h"
-#include "memo.h"
+#include "core/letters.h"
+#include "platform/action.h"
+#include "platform/bitbtn.h"
+#include "platform/memo.h"
 #include "windows.h"
 
 #include <QApplication>

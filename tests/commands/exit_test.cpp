@@ -1,7 +1,7 @@
 // Exit chosen from the menu ends the program, also with the about window
 // open: the application's event loop returns.
 
-#include "menubar.h"
+#include "platform/menubar.h"
 #include "windows.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The menu bar: its tree and layout, where the drop-downs open, what the mouse
 // and the keyboard do with them, and the sounds they ask for.
 
-#include "action.h"
-#include "bitbtn.h"
-#include "memo.h"
-#include "menubar.h"
-#include "menustyle.h"
+#include "platform/action.h"
+#include "platform/bitbtn.h"
+#include "platform/memo.h"
+#include "platform/menubar.h"
+#include "platform/menustyle.h"
 #include "windows.h"
 
 #include <QApplication>

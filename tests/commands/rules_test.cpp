@@ -1,9 +1,9 @@
 // The enabling rule, shortcut numbers and texts, and the menu tree, without
 // any toolkit.
 
-#include "commands.h"
-#include "menutree.h"
-#include "shortcuttext.h"
+#include "core/commands.h"
+#include "core/menutree.h"
+#include "core/shortcuttext.h"
 
 #include <gtest/gtest.h>
 

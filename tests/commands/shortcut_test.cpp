@@ -2,8 +2,8 @@
 // enabled action runs and uses the key up, a disabled one leaves the key to
 // the control.
 
-#include "bitbtn.h"
-#include "memo.h"
+#include "platform/bitbtn.h"
+#include "platform/memo.h"
 #include "windows.h"
 
 #include <QApplication>

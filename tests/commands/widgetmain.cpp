@@ -2,8 +2,8 @@
 // platform, with the program's font substitutes, accessibility and silent
 // sounds.
 
-#include "accessible.h"
-#include "fonts.h"
+#include "platform/accessible.h"
+#include "platform/fonts.h"
 #include "windows.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "windows.h"
 
-#include "eventsound.h"
 #include "fakeplayer.h"
-#include "memo.h"
+#include "platform/eventsound.h"
+#include "platform/memo.h"
 
 #include <QApplication>
 #include <QClipboard>

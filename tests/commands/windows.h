@@ -4,8 +4,8 @@
 // active with the focus in the text area. Sounds are faked: letter playback
 // returns at once and menu sounds are only recorded.
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The self-sizing label: measured while shown, and again as it is shown
 // after changes made while hidden.
 
-#include "fonts.h"
-#include "label.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
 
 #include <QtTest>
 

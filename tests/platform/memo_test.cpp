@@ -1,6 +1,6 @@
 // The memo's classic manners that other code relies on.
 
-#include "memo.h"
+#include "platform/memo.h"
 
 #include <QtTest>
 

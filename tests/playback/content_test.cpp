@@ -2,9 +2,9 @@
 // at its own length and pitch, and the chime for whatever cannot be played.
 
 #include "capture.h"
-#include "chime.h"
+#include "core/chime.h"
+#include "platform/playbackgate.h"
 #include "playbackfixture.h"
-#include "playbackgate.h"
 #include "wavwriter.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // sound and started again, calls made while a sound is being waited for, and
 // a recording far larger than memory should hold.
 
+#include "platform/playbackgate.h"
 #include "playbackfixture.h"
-#include "playbackgate.h"
 #include "wavwriter.h"
 
 #include <QTimer>

@@ -14,8 +14,8 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
-#include "playbackgate.h"
-#include "playsound.h"
+#include "platform/playbackgate.h"
+#include "platform/playsound.h"
 
 namespace {
 

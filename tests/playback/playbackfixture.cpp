@@ -1,7 +1,7 @@
 #include "playbackfixture.h"
 
-#include "playbackgate.h"
-#include "playsound.h"
+#include "platform/playbackgate.h"
+#include "platform/playsound.h"
 
 #include <QDir>
 

@@ -7,7 +7,7 @@
 // the tests skip, except in CI, where they fail.
 
 #include "capture.h"
-#include "pulseoutput.h"
+#include "sound/pulseoutput.h"
 #include "soundserver.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 // busy loop per core competes for the machine.
 
 #include "capture.h"
+#include "platform/playbackgate.h"
+#include "platform/playsound.h"
 #include "playbackfixture.h"
-#include "playbackgate.h"
-#include "playsound.h"
 #include "soundserver.h"
 #include "testreading.h"
 #include "wavwriter.h"

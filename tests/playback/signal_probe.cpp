@@ -1,9 +1,9 @@
 // Plays one recording, says so, then idles in an event loop like the program
 // does between presses, until a signal ends it.
 
-#include "playbackgate.h"
-#include "playsound.h"
-#include "pulseoutput.h"
+#include "platform/playbackgate.h"
+#include "platform/playsound.h"
+#include "sound/pulseoutput.h"
 
 #include <QCoreApplication>
 
