@@ -10,12 +10,12 @@
 //
 //   bench_playback [readings per case, default 5]
 
-#include "capture.h"
 #include "platform/playbackgate.h"
 #include "platform/playsound.h"
 #include "sound/pulseoutput.h"
-#include "soundserver.h"
-#include "testreading.h"
+#include "support/capture.h"
+#include "support/soundserver.h"
+#include "support/testreading.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "platform/bitbtn.h"
 #include "platform/label.h"
 #include "platform/memo.h"
-#include "shownform.h"
+#include "support/shownform.h"
 
 #include <QtTest>
 

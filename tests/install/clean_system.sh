@@ -145,24 +145,13 @@ chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPL
   XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native \
   sh -c 'cd /tmp/rec && exec qirazo' >"$WORK/app.log" 2>&1 &
 APP_PID=$!
-WIN=""
-for _ in $(seq 150); do
-  WIN=$(xdotool search --name '^QIRAZO  3\.45$' 2>/dev/null | head -n 1) || true
-  [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && break
-  sleep 0.1
-done
-[ -n "$WIN" ] || fail "the installed program showed no window: $(cat "$WORK/app.log")"
+wait_main_window 150 || fail "the installed program showed no window: $(cat "$WORK/app.log")"
 client_geometry
 check_window_class "$WIN" "$ROOT/usr/share/applications/$APP_ID.desktop"
 
 click_at 657 276 # BitBtn1, أ
-rc=0
-found=$(wait_recording "$ROOT/usr/share/qirazo/recordings/a.wav" "$WORK/out.raw") || rc=$?
-if [ $rc -ne 0 ]; then
-  screenshot "clean-$SUITE-not-played"
-  fail "the installed a.wav was not played: ${found:-too little sound}; log: $(cat "$WORK/app.log")"
-fi
-echo "heard the installed a.wav ($(cut -d' ' -f2 <<<"$found") frames)"
+expect_heard "$ROOT/usr/share/qirazo/recordings/a.wav" "clean-$SUITE-not-played" "the installed a.wav"
+echo "heard the installed a.wav ($(cut -d' ' -f2 <<<"$HEARD") frames)"
 
 open_about
 mkdir -p "${SCREENSHOTS:-$WORK}"
