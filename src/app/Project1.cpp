@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "core/programname.h"
 #include "platform/accessible.h"
 #include "platform/application.h"
 #include "platform/displayneeded.h"
@@ -23,8 +24,8 @@ int main(int argc, char** argv) {
     // The name of the menu entry: a task bar or dock ties the window to the
     // entry and its icon through it (the window class on X11, the app id on
     // Wayland; the class is taken from the application name).
-    QGuiApplication::setDesktopFileName(QStringLiteral(QIRAZO_APP_ID));
-    QCoreApplication::setApplicationName(QStringLiteral(QIRAZO_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(core::kAppId));
+    QCoreApplication::setApplicationName(QString::fromLatin1(core::kAppId));
     fontWarmup.finish();
     platform::installFontSubstitutes();
     platform::installAccessibility();

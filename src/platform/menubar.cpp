@@ -7,6 +7,7 @@
 #include "platform/eventsound.h"
 #include "platform/fonts.h"
 #include "platform/menustyle.h"
+#include "platform/textview.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,14 +16,6 @@
 #include <QScreen>
 
 namespace platform {
-namespace {
-
-QString fromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
-
 MenuBar::MenuBar(ActionManager* manager, std::span<const core::TopItemDef> tree, QWidget* parent)
     : QWidget(parent), m_style(new MenuStyle) {
     setFocusPolicy(Qt::NoFocus);

@@ -1,11 +1,30 @@
 #pragma once
 
-// Where the letter buttons and their caption labels stand on the main window,
-// in client-area pixels at 96 dpi. Rows run right to left in letter order.
+// Where every control stands on the main window, in client-area pixels at
+// 96 dpi, from the top-left corner of the client area (the menu bar's strip
+// included). The window was laid out as 748 x 606 including a Windows frame
+// (4-pixel borders and a 26-pixel title bar), which leaves a client area of
+// 740 x 572, enough for the controls' 731 x 568 without scroll bars.
 
 #include <array>
 
 namespace core {
+
+struct Box {
+    int left, top, width, height;
+};
+
+inline constexpr int kClientWidth = 740;
+inline constexpr int kClientHeight = 572;
+inline constexpr int kMenuBarHeight = 24;
+
+inline constexpr Box kTextArea{8, 32, 721, 113};     // Me
+inline constexpr Box kReadButton{496, 160, 235, 57}; // BitBtn29
+inline constexpr int kDisplayLabelLeft = 401;        // Label1, which sizes
+inline constexpr int kDisplayLabelTop = 152;         // itself to its letter
+
+// The letter buttons and their caption labels. Rows run right to left in
+// letter order.
 
 struct KeySlot {
     int buttonLeft, buttonTop, buttonWidth;
