@@ -27,14 +27,25 @@ void installTestSounds() {
 }
 
 void Windows::SetUp() {
-    ASSERT_TRUE(windows.open(true));
+    player = std::make_unique<FakePlayer>();
+    form1 = std::make_unique<TForm1>();
+    Form1 = form1.get();
+    form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    Form1->show();
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     Form1->Me->setFocus();
     QGuiApplication::clipboard()->clear();
     menuSounds().clear();
 }
 
 void Windows::TearDown() {
-    windows.close();
+    Form2 = nullptr;
+    Form1 = nullptr;
+    form2.reset();
+    form1.reset();
+    player.reset();
 }
 
 void Windows::press(Qt::Key key, Qt::KeyboardModifiers mods) {

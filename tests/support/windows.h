@@ -1,15 +1,20 @@
 #pragma once
 
-// Both windows built as the main block builds them, the main window shown and
-// active with the focus in the text area. Sounds are faked: letter playback
-// returns at once and menu sounds are only recorded.
+// The one window fixture of the widget tests: both windows built as the main
+// block builds them, the main window shown and active with the focus in the
+// text area, and a fake sound device of the test's own behind them (`player`:
+// what was played, and a hook at the moment a sound starts). Menu event
+// sounds are only recorded.
 
-#include "support/programwindows.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "support/fakeplayer.h"
 
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +41,9 @@ protected:
     static void typeInto(platform::Memo* memo, const QString& text);
     void showAbout();
 
-    ProgramWindows windows;
+    std::unique_ptr<FakePlayer> player;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
 };
 
 // Counts the key presses, modifier keys aside, that reach a widget itself.
