@@ -44,9 +44,12 @@ function(qirazo_add_test)
   if(arg_GTEST_DISCOVER)
     # Each discovered case takes one value a property: one label, one
     # variable, as gtest_discover_tests passes them on.
+    set(case_properties LABELS "${arg_LABELS}" ${arg_PROPERTIES})
+    if(environment)
+      list(APPEND case_properties ENVIRONMENT "${environment}")
+    endif()
     gtest_discover_tests(${arg_NAME} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${arg_NAME}."
-                         PROPERTIES LABELS "${arg_LABELS}" ENVIRONMENT "${environment}"
-                                    ${arg_PROPERTIES})
+                         PROPERTIES ${case_properties})
     return()
   endif()
 
