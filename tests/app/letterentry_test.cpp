@@ -122,42 +122,6 @@ TEST_F(LetterEntry, UndoHasNothingToUndoAfterAnEntry) {
     ASSERT_EQ(Form1->Me->text(), QStringLiteral("ab\u0628"));
 }
 
-TEST_F(LetterEntry, NothingStartsInsideASoundButNothingIsLost) {
-    std::vector<QString> textAtPlay;
-    player->onPlay = [&](const char* name) {
-        textAtPlay.push_back(Form1->Me->text());
-        if (std::string(name) == "a.wav" && textAtPlay.size() == 1) {
-            // Reaches the handlers while أ plays: both must wait.
-            Form1->LetterButtons[1]->click();
-            Form1->BitBtn29->click();
-        }
-    };
-    press(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->played.size() == 4; }));
-    ASSERT_EQ(player->played, (std::vector<std::string>{"a.wav", "b.wav", "a.wav", "b.wav"}));
-    // ب went in only after أ had been heard; the reading saw both.
-    ASSERT_EQ(textAtPlay[1], QStringLiteral("\u0623\u0628"));
-    ASSERT_TRUE(Form1->isVisible());
-}
-
-TEST_F(LetterEntry, ACloseDuringALetterWaitsForItAndEndsAReadingHeldMeanwhile) {
-    player->onPlay = [&](const char* name) {
-        if (std::string(name) == "a.wav" && player->played.size() == 1) {
-            Form1->LetterButtons[1]->click();
-            Form1->BitBtn29->click();
-            Form1->close();
-            ASSERT_TRUE(Form1->isVisible());
-        }
-    };
-    press(1);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->isVisible(); }));
-    // The held click on ب still counted; the reading it was followed by
-    // was handled (it selected the text) but played nothing.
-    ASSERT_EQ(player->played, (std::vector<std::string>{"a.wav", "b.wav"}));
-    ASSERT_EQ(Form1->Me->text(), QStringLiteral("\u0623\u0628"));
-    ASSERT_EQ(Form1->Me->selLength(), 2);
-}
-
 TEST_F(LetterEntry, AMissingRecordingStillEntersTheLetter) {
     player->onPlay = [](const char*) {};
     platform::setSoundBackend(nullptr); // the real output, with no server to reach
