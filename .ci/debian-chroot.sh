@@ -3,6 +3,10 @@
 # as root, in a copy of this checkout at /src.
 # Usage: .ci/debian-chroot.sh SUITE COMMAND [ARGUMENT...]
 #   e.g. .ci/debian-chroot.sh trixie env CI=true ./scripts/test.sh
+#        .ci/debian-chroot.sh --base SUITE
+#   The second form only makes the base system if it is missing or old, and
+#   prints the path of its tarball: the clean-system install test
+#   (tests/install/clean_system.sh) starts from the same system.
 #
 # The system is what `debootstrap --variant=minbase SUITE` makes, from the
 # Debian mirror this machine's apt uses, with the release's updates and
@@ -60,7 +64,14 @@ if [ "${1:-}" = "--inside" ]; then
   exit "$rc"
 fi
 
-[ $# -ge 2 ] || { echo "usage: $0 SUITE COMMAND [ARGUMENT...]" >&2; exit 2; }
+base_only=false
+if [ "${1:-}" = "--base" ]; then
+  base_only=true
+  shift
+  [ $# -eq 1 ] || { echo "usage: $0 --base SUITE" >&2; exit 2; }
+else
+  [ $# -ge 2 ] || { echo "usage: $0 SUITE COMMAND [ARGUMENT...]" >&2; exit 2; }
+fi
 [ "$(id -u)" -eq 0 ] || exec sudo -- "$BASH" "${BASH_SOURCE[0]}" "$@"
 suite=$1
 shift
@@ -152,6 +163,10 @@ if [ ! -f "$base" ] || [ -n "$(find "$base" -mtime +7)" ]; then
   echo "== base system made in $(elapsed "$start")"
 fi
 flock -u 9
+if $base_only; then
+  echo "$base"
+  exit 0
+fi
 
 start=$(date +%s)
 work=$(mktemp -d "${TMPDIR:-/tmp}/qirazo-$suite.XXXXXX")

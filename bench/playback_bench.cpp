@@ -10,12 +10,13 @@
 //
 //   bench_playback [readings per case, default 5]
 
-#include "capture.h"
-#include "playbackgate.h"
-#include "playsound.h"
-#include "pulseoutput.h"
-#include "soundserver.h"
-#include "testreading.h"
+#include "platform/playbackgate.h"
+#include "platform/playsound.h"
+#include "pulseoutputprobe.h"
+#include "sound/pulseoutput.h"
+#include "support/capture.h"
+#include "support/soundserver.h"
+#include "support/testreading.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -90,8 +91,9 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
                 PlaySoundA(nameOf(i).c_str(), nullptr, SND_FILENAME);
         }
         server.stopRecording();
-        early.push_back(
-            std::chrono::duration<double, std::milli>(output.stats().toldEarly).count());
+        early.push_back(std::chrono::duration<double, std::milli>(
+                            sound::PulseOutputProbe::stats(output).toldEarly)
+                            .count());
         const auto got = capture::pieces(capture::read(capturePath), 2);
         // Match pieces to recordings by level; every recording that is not
         // exactly one piece of its full length counts as broken.

@@ -2,8 +2,8 @@
 // reading of 1 MB with a player that returns at once, from the text area's
 // UTF-16 to the last letter.
 
-#include "cp1256.h"
-#include "reading.h"
+#include "core/cp1256.h"
+#include "core/reading.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,15 @@
 // The main block: build both windows, show the main one, run until it closes.
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "accessible.h"
-#include "application.h"
-#include "displayneeded.h"
-#include "fonts.h"
-#include "fontwarmup.h"
-#include "platformchoice.h"
-#include "playbackgate.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "core/programname.h"
+#include "platform/accessible.h"
+#include "platform/application.h"
+#include "platform/displayneeded.h"
+#include "platform/fonts.h"
+#include "platform/fontwarmup.h"
+#include "platform/platformchoice.h"
+#include "platform/playbackgate.h"
 
 #include <QTimer>
 
@@ -23,8 +24,8 @@ int main(int argc, char** argv) {
     // The name of the menu entry: a task bar or dock ties the window to the
     // entry and its icon through it (the window class on X11, the app id on
     // Wayland; the class is taken from the application name).
-    QGuiApplication::setDesktopFileName(QStringLiteral(QIRAZO_APP_ID));
-    QCoreApplication::setApplicationName(QStringLiteral(QIRAZO_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(core::kAppId));
+    QCoreApplication::setApplicationName(QString::fromLatin1(core::kAppId));
     fontWarmup.finish();
     platform::installFontSubstitutes();
     platform::installAccessibility();

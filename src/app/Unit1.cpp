@@ -1,39 +1,29 @@
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "Unit2.h"
-#include "actionmanager.h"
-#include "bitbtn.h"
-#include "cp1256.h"
-#include "fonts.h"
-#include "heldinput.h"
-#include "keyboardlayout.h"
-#include "label.h"
-#include "memo.h"
-#include "menubar.h"
-#include "menutree.h"
-#include "pictures.h"
-#include "placement.h"
-#include "playbackgate.h"
-#include "playsound.h"
-#include "reading.h"
-#include "scrollbox.h"
-#include "windowframe.h"
+#include "app/Unit2.h"
+#include "app/pictures.h"
+#include "core/cp1256.h"
+#include "core/mainwindowlayout.h"
+#include "core/menutree.h"
+#include "core/reading.h"
+#include "platform/actionmanager.h"
+#include "platform/bitbtn.h"
+#include "platform/fonts.h"
+#include "platform/heldinput.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/menubar.h"
+#include "platform/playbackgate.h"
+#include "platform/playsound.h"
+#include "platform/scrollbox.h"
+#include "platform/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The window was laid out as 748 x 606 including a Windows frame (4-pixel
-// borders and a 26-pixel title bar), which leaves a client area of 740 x 572,
-// enough for the controls' 731 x 568 without scroll bars.
-constexpr QSize kClientSize{740, 572};
-constexpr int kMenuBarHeight = 24;
 
 QString fromBytes(std::string_view bytes) {
     const std::u16string u = core::decodeCp1256(bytes);
@@ -81,7 +71,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     ActionMainMenuBar1 = new platform::MenuBar(ActionManager1, core::kMenuTree, this);
     ActionMainMenuBar1->setObjectName("ActionMainMenuBar1");
-    ActionMainMenuBar1->setFixedHeight(kMenuBarHeight);
+    ActionMainMenuBar1->setFixedHeight(core::kMenuBarHeight);
 
     Scroller = new platform::ScrollBox(this);
     Scroller->setObjectName("Scroller");
@@ -92,7 +82,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // start: an orphan would measure in the toolkit default and load its face.
     auto* client = new QWidget(Scroller);
     client->setObjectName("Client");
-    client->setMinimumSize(core::kControlsRight, core::kControlsBottom - kMenuBarHeight);
+    client->setMinimumSize(core::kControlsRight, core::kControlsBottom - core::kMenuBarHeight);
     buildControls(client);
     Scroller->setWidget(client);
     setCentralWidget(Scroller);
@@ -101,21 +91,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Scroller->setTopStrip(ActionMainMenuBar1);
 
     useButtonFace();
-    resize(kClientSize);
-    // Placed before the window exists, for a start minimised (below).
-    centreOnScreen();
+    resize(core::kClientWidth, core::kClientHeight);
+    platform::keepCentredOnScreen(this);
     Me->setFocus();
 }
 
 void TForm1::buildControls(QWidget* client) {
     // Positions are from the top-left of the client area; the menu bar holds
     // the top strip, so the scrolling area starts below it.
-    auto place = [](QWidget* w, int left, int top) { w->move(left, top - kMenuBarHeight); };
+    auto place = [](QWidget* w, int left, int top) { w->move(left, top - core::kMenuBarHeight); };
+    auto setBox = [](QWidget* w, const core::Box& b) {
+        w->setGeometry(b.left, b.top - core::kMenuBarHeight, b.width, b.height);
+    };
 
     Label1 = new platform::Label(client);
     Label1->setObjectName("Label1");
     Label1->setFont(platform::makeFont("Simplified Arabic", 48, true));
-    place(Label1, 401, 152);
+    place(Label1, core::kDisplayLabelLeft, core::kDisplayLabelTop);
 
     const QFont captionFont = platform::makeFont("MS Sans Serif", 19, true);
     for (const core::Letter& row : core::kLetters) {
@@ -134,7 +126,7 @@ void TForm1::buildControls(QWidget* client) {
     Me->setRightToLeft();
     Me->setFont(platform::makeFont("Simplified Arabic", 27, true));
     Me->setInk(Qt::black);
-    Me->setGeometry(8, 32 - kMenuBarHeight, 721, 113);
+    setBox(Me, core::kTextArea);
 
     QWidget* previous = Me;
     for (const core::Letter& row : core::kLetters) {
@@ -144,8 +136,8 @@ void TForm1::buildControls(QWidget* client) {
                                   QString::fromLatin1(row.caption));
         button->setPicture([&row](qreal scale) { return letterPicture(row, scale); });
         const core::KeySlot& slot = core::kKeySlots[row.position - 1];
-        button->setGeometry(slot.buttonLeft, slot.buttonTop - kMenuBarHeight, slot.buttonWidth,
-                            core::kLetterButtonHeight);
+        setBox(button,
+               {slot.buttonLeft, slot.buttonTop, slot.buttonWidth, core::kLetterButtonHeight});
         connect(button, &QAbstractButton::clicked, this, [this, &row] {
             // Never inside another sound: a click that gets in during one
             // (input is held back, but not every path is input) waits its turn.
@@ -160,7 +152,7 @@ void TForm1::buildControls(QWidget* client) {
     BitBtn29->setObjectName("BitBtn29");
     BitBtn29->setAccessibleName(QStringLiteral("lecture read"));
     BitBtn29->setPicture([](qreal scale) { return readPicture(scale); });
-    BitBtn29->setGeometry(496, 160 - kMenuBarHeight, 235, 57);
+    setBox(BitBtn29, core::kReadButton);
     connect(BitBtn29, &QAbstractButton::clicked, this,
             [this] { platform::whenSoundIdle(this, [this] { BitBtn29Click(); }); });
     setTabOrder(previous, BitBtn29);
@@ -212,60 +204,12 @@ void TForm1::useButtonFace() {
     }
 }
 
-void TForm1::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect s = screen->geometry();
-    // Before the window manager has framed the window the frame is the
-    // window itself; it is centred again once the real frame is known.
-    m_centredEdges = platform::frameEdges(this);
-    const QSize frame = size() + m_centredEdges;
-    platform::moveFrameTo(this, {s.x() + core::centredOrigin(s.width(), frame.width()),
-                                 s.y() + core::centredOrigin(s.height(), frame.height())});
-}
-
-void TForm1::showEvent(QShowEvent* e) {
-    if (!m_shown) {
-        m_shown = true;
-        // Moving the window now would bring one that starts minimised out of
-        // that state; it keeps the place it was given before it existed.
-        if (!(windowState() & Qt::WindowMinimized))
-            centreOnScreen();
-        watchForFrame(200); // ten seconds: a loaded desktop can be slow to frame
-    }
-    QMainWindow::showEvent(e);
-}
-
-void TForm1::recentreIfFramed() {
-    // The frame the window manager puts around the window is known only once
-    // it has framed it, and it can settle in steps (the borders, then the
-    // title bar): centre again whenever it has edges not yet centred for.
-    const QSize edges = platform::frameEdges(this);
-    if (edges.isNull() || edges == m_centredEdges)
-        return;
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-        centreOnScreen();
-}
-
-void TForm1::watchForFrame(int checks) {
-    // Some window managers frame a window without moving it, and then no
-    // event tells: keep looking for a while after the first showing.
-    m_watching = checks > 0;
-    recentreIfFramed();
-    if (m_watching)
-        QTimer::singleShot(50, this, [this, checks] { watchForFrame(checks - 1); });
-}
-
 bool TForm1::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
-    const auto t = e->type();
     // A colour set on the window stays as the colour scheme changes: the
     // button face is set again from the new scheme.
-    if (t == QEvent::ApplicationPaletteChange)
+    if (e->type() == QEvent::ApplicationPaletteChange)
         useButtonFace();
-    if (m_watching && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate))
-        recentreIfFramed();
     return handled;
 }
 

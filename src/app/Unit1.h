@@ -3,8 +3,8 @@
 // The main window: the text area, the display label, the read button and the
 // 28 letter buttons with their captions.
 
-#include "letters.h"
-#include "menubar.h"
+#include "core/letters.h"
+#include "platform/menubar.h"
 
 #include <QMainWindow>
 
@@ -51,7 +51,6 @@ public:
     platform::ScrollBox* Scroller;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -59,14 +58,8 @@ private:
     void buildControls(QWidget* client);
     // The window's background is the scheme's button face.
     void useButtonFace();
-    void centreOnScreen();
-    void recentreIfFramed();
-    void watchForFrame(int checks);
 
     bool m_closeAsked = false; // a close waits for the sound that is playing
-    bool m_shown = false;
-    bool m_watching = false;
-    QSize m_centredEdges; // what the frame added to the size when last centred
 };
 
 extern TForm1* Form1;

@@ -1,16 +1,15 @@
-#include "Unit2.h"
+#include "app/Unit2.h"
 
-#include "Unit1.h"
-#include "fonts.h"
-#include "label.h"
-#include "memo.h"
-#include "placement.h"
-#include "taskbar.h"
+#include "app/Unit1.h"
+#include "platform/enterpress.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/taskbar.h"
+#include "platform/windowplacement.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 
 TForm2* Form2 = nullptr;
@@ -75,6 +74,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     // Closing the about window only hides it; it never keeps the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(kClientSize);
+    platform::keepCentredOnScreen(this);
     setFont(platform::makeFont(QStringLiteral("MS Sans Serif"), 11));
     setLayoutDirection(Qt::LeftToRight);
     QPalette pal = palette();
@@ -99,7 +99,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Button1->setGeometry(336, 248, 97, 33);
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
-    Button1->installEventFilter(this);
+    platform::clickOnEnter(Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     Memo1 = makeTextBox(this, "Memo1", QRect(32, 48, 345, 193), kEnglish);
@@ -123,30 +123,8 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::showEvent(QShowEvent* e) {
-    if (!m_placed) {
-        m_placed = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
-            move(s.x() + core::centredOrigin(s.width(), kClientSize.width()),
-                 s.y() + core::centredOrigin(s.height(), kClientSize.height()));
-        }
-    }
     // One task-bar button for the program: the main window's.
     if (!e->spontaneous())
         platform::leaveOutOfTaskBar(this);
     QWidget::showEvent(e);
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    // The button is no default button, yet Enter presses it while it has the
-    // focus, as Space does.
-    if (watched == Button1 && event->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            Button1->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -26,10 +26,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool m_placed = false;
 };
 
 extern TForm2* Form2;

@@ -1,6 +1,6 @@
-#include "pictures.h"
+#include "app/pictures.h"
 
-#include "picturescales.h"
+#include "core/picturescales.h"
 
 #include <QImageReader>
 #include <QPixmap>

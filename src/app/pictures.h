@@ -3,7 +3,7 @@
 // The pictures compiled into the program (resources/, drawn by
 // tools/picturegen), each drawn for several screen scales.
 
-#include "letters.h"
+#include "core/letters.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "core/commands.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "cp1256.h"
+#include "core/cp1256.h"
 
 namespace core {
 

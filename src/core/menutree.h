@@ -3,7 +3,7 @@
 // The menu bar's three menus as the action manager describes them. An item
 // names its action by its command and may carry a caption of its own.
 
-#include "commands.h"
+#include "core/commands.h"
 
 #include <array>
 #include <span>

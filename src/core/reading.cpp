@@ -1,6 +1,6 @@
-#include "reading.h"
+#include "core/reading.h"
 
-#include "letters.h"
+#include "core/letters.h"
 
 namespace core {
 

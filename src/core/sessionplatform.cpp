@@ -1,4 +1,4 @@
-#include "sessionplatform.h"
+#include "core/sessionplatform.h"
 
 #include <string_view>
 

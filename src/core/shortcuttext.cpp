@@ -1,6 +1,6 @@
-#include "shortcuttext.h"
+#include "core/shortcuttext.h"
 
-#include "commands.h"
+#include "core/commands.h"
 
 namespace core {
 namespace {

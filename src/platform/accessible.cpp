@@ -1,7 +1,7 @@
-#include "accessible.h"
+#include "platform/accessible.h"
 
-#include "label.h"
-#include "menubar.h"
+#include "platform/label.h"
+#include "platform/menubar.h"
 
 #include <QAccessibleWidget>
 #include <QAction>

@@ -1,20 +1,13 @@
-#include "action.h"
+#include "platform/action.h"
 
-#include "actionmanager.h"
-#include "actiontarget.h"
-#include "memo.h"
+#include "platform/actionmanager.h"
+#include "platform/actiontarget.h"
+#include "platform/memo.h"
+#include "platform/textview.h"
 
 #include <QWidget>
 
 namespace platform {
-namespace {
-
-QString fromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
-
 Action::Action(const core::ActionDef& def, ActionManager* manager)
     : QObject(manager), m_def(def), m_manager(manager), m_enabled(def.enabledAtStart) {
     setObjectName(QString::fromLatin1(def.name));

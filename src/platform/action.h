@@ -4,7 +4,7 @@
 // refresh that finds the command's target and sets the state from it, and the
 // command itself. Menu items and shortcut keys are its clients.
 
-#include "commands.h"
+#include "core/commands.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "actionmanager.h"
+#include "platform/actionmanager.h"
 
-#include "actiontarget.h"
-#include "keys.h"
+#include "platform/actiontarget.h"
+#include "platform/keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

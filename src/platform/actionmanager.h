@@ -5,7 +5,7 @@
 // program; an action that runs uses its key up, a disabled one passes it on to
 // the control.
 
-#include "action.h"
+#include "platform/action.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "actiontarget.h"
+#include "platform/actiontarget.h"
 
-#include "memo.h"
+#include "platform/memo.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 
 // How a command finds what it works on.
 
-#include "commands.h"
+#include "core/commands.h"
 
 #include <cstdint>
 

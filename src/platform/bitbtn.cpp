@@ -1,7 +1,8 @@
-#include "bitbtn.h"
+#include "platform/bitbtn.h"
 
-#include "picturescales.h"
-#include "placement.h"
+#include "core/picturescales.h"
+#include "core/placement.h"
+#include "platform/enterpress.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -125,9 +126,7 @@ void BitBtn::drawPicture(QPainter& p) const {
 }
 
 void BitBtn::keyPressEvent(QKeyEvent* e) {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (enter && mods == Qt::NoModifier && !e->isAutoRepeat()) {
+    if (pressesFocusedButton(*e)) {
         click();
         return;
     }

@@ -1,4 +1,6 @@
-#include "displayneeded.h"
+#include "platform/displayneeded.h"
+
+#include "core/programname.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -66,7 +68,7 @@ void watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 } // namespace
 
 std::string noDisplayLine(const char* platform, const char* display, const char* waylandDisplay) {
-    const std::string start = "QIRAZO needs a graphical desktop: ";
+    const std::string start = std::string(core::kProgramName) + " needs a graphical desktop: ";
     const std::string chosen = platform ? platform : "";
     const bool x11 = chosen.empty() || chosen.find("xcb") != std::string::npos;
     const bool wayland = chosen.empty() || chosen.find("wayland") != std::string::npos;

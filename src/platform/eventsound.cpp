@@ -1,4 +1,6 @@
-#include "eventsound.h"
+#include "platform/eventsound.h"
+
+#include "core/programname.h"
 
 #include <canberra.h>
 
@@ -62,8 +64,8 @@ private:
             m_failed = true;
             return false;
         }
-        m_api.changeProps(m_context, CA_PROP_APPLICATION_NAME, "qirazo", CA_PROP_APPLICATION_ID,
-                          "org.example.qirazo", nullptr);
+        m_api.changeProps(m_context, CA_PROP_APPLICATION_NAME, core::kProgramName,
+                          CA_PROP_APPLICATION_ID, core::kAppId, nullptr);
         if (m_api.open(m_context) != CA_SUCCESS) {
             m_api.destroy(m_context);
             m_context = nullptr;

@@ -1,4 +1,4 @@
-#include "fontwarmup.h"
+#include "platform/fontwarmup.h"
 
 #ifdef QIRAZO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>

@@ -1,4 +1,4 @@
-#include "heldinput.h"
+#include "platform/heldinput.h"
 
 #include <QCoreApplication>
 #include <QEvent>

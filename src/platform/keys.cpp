@@ -1,6 +1,6 @@
-#include "keys.h"
+#include "platform/keys.h"
 
-#include "commands.h"
+#include "core/commands.h"
 
 #include <QKeyEvent>
 

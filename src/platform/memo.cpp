@@ -1,7 +1,7 @@
-#include "memo.h"
+#include "platform/memo.h"
 
-#include "contrast.h"
-#include "cp1256.h"
+#include "core/contrast.h"
+#include "core/cp1256.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,13 @@
-#include "menubar.h"
+#include "platform/menubar.h"
 
-#include "accessible.h"
-#include "action.h"
-#include "actionmanager.h"
-#include "eventsound.h"
-#include "fonts.h"
-#include "menustyle.h"
-#include "shortcuttext.h"
+#include "core/shortcuttext.h"
+#include "platform/accessible.h"
+#include "platform/action.h"
+#include "platform/actionmanager.h"
+#include "platform/eventsound.h"
+#include "platform/fonts.h"
+#include "platform/menustyle.h"
+#include "platform/textview.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,14 +16,6 @@
 #include <QScreen>
 
 namespace platform {
-namespace {
-
-QString fromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
-
 MenuBar::MenuBar(ActionManager* manager, std::span<const core::TopItemDef> tree, QWidget* parent)
     : QWidget(parent), m_style(new MenuStyle) {
     setFocusPolicy(Qt::NoFocus);

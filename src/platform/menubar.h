@@ -6,8 +6,8 @@
 // that had it. Keyboard mode (Alt, the arrows, Esc) is driven from an
 // application event filter instead.
 
-#include "menutree.h"
-#include "pressreplay.h"
+#include "core/menutree.h"
+#include "platform/pressreplay.h"
 
 #include <QPointer>
 #include <QWidget>

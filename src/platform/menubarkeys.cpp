@@ -1,11 +1,11 @@
 // The menu bar's keyboard: Alt and the access keys while no drop-down is
 // open, and the keys and mouse moves that an open drop-down leaves to the bar.
 
-#include "action.h"
-#include "actiontarget.h"
-#include "keys.h"
-#include "menubar.h"
-#include "pressreplay.h"
+#include "platform/action.h"
+#include "platform/actiontarget.h"
+#include "platform/keys.h"
+#include "platform/menubar.h"
+#include "platform/pressreplay.h"
 
 #include <QApplication>
 #include <QKeyEvent>

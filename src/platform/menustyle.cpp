@@ -1,6 +1,6 @@
-#include "menustyle.h"
+#include "platform/menustyle.h"
 
-#include "contrast.h"
+#include "core/contrast.h"
 
 #include <QPainter>
 #include <QStyleFactory>

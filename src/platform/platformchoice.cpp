@@ -1,6 +1,6 @@
-#include "platformchoice.h"
+#include "platform/platformchoice.h"
 
-#include "sessionplatform.h"
+#include "core/sessionplatform.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -6,7 +6,7 @@
 // holds the program's own actions that must not run inside a sound until it
 // is over. It lets the output go once nothing has played for a while.
 
-#include "soundbackend.h"
+#include "core/soundbackend.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "playsound.h"
+#include "platform/playsound.h"
 
-#include "playbackgate.h"
+#include "platform/playbackgate.h"
 
 bool PlaySoundA(const char* name, void* /*module*/, unsigned flags) {
     if (name == nullptr || (flags & SND_FILENAME) == 0)

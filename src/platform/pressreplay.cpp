@@ -1,4 +1,4 @@
-#include "pressreplay.h"
+#include "platform/pressreplay.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "scrollbox.h"
+#include "platform/scrollbox.h"
 
 #include <QEvent>
 

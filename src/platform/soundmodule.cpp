@@ -1,4 +1,4 @@
-#include "playbackgate.h"
+#include "platform/playbackgate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

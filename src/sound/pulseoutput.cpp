@@ -1,6 +1,7 @@
-#include "pulseoutput.h"
+#include "sound/pulseoutput.h"
 
-#include "chime.h"
+#include "core/chime.h"
+#include "core/programname.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -107,7 +108,7 @@ bool PulseOutput::connect() {
     } done{connecting_};
     disconnect();
 
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "QIRAZO");
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), core::kProgramName);
     if (context_ == nullptr)
         return false;
     pa_context_set_state_callback(context_, &PulseOutput::contextChanged, this);
@@ -128,7 +129,7 @@ bool PulseOutput::connect() {
     }
 
     const pa_sample_spec spec{PA_SAMPLE_S16NE, kOutputRate, kOutputChannels};
-    stream_ = pa_stream_new(context_, "QIRAZO", &spec, nullptr);
+    stream_ = pa_stream_new(context_, core::kProgramName, &spec, nullptr);
     dry_ = true;
     quiet_ = true;
     if (stream_ == nullptr) {

@@ -6,8 +6,8 @@
 // sized for a busy machine, and each recording is written right behind the
 // previous one, so that a reading plays without silence between letters.
 
-#include "soundbackend.h"
-#include "wavesource.h"
+#include "core/soundbackend.h"
+#include "sound/wavesource.h"
 
 #include <chrono>
 #include <cstdint>
@@ -47,8 +47,12 @@ public:
     void release() override;
     void prepare() override;
 
-    // Frames written to the stream since it was opened, and underruns while a
-    // sound was being written, for tests and benchmarks.
+private:
+    // How the stream has fared, read by the playback benchmark through
+    // PulseOutputProbe (bench/pulseoutputprobe.h) and by nothing else.
+    friend class PulseOutputProbe;
+    // Underruns while a sound was being written, and when the last sound's
+    // first piece was written.
     struct Stats {
         std::uint64_t underruns = 0;
         std::chrono::steady_clock::time_point firstWrite; // of the last sound
@@ -58,7 +62,6 @@ public:
     };
     Stats stats();
 
-private:
     // All of these run with the main loop's lock held.
     bool connect();
     void disconnect();

@@ -1,4 +1,4 @@
-#include "wavesource.h"
+#include "sound/wavesource.h"
 
 #include <samplerate.h>
 #include <sndfile.h>

@@ -5,7 +5,7 @@
 // libsamplerate changes the rate. Memory stays bounded whatever the file's
 // size: only one piece of the file is held at a time.
 
-#include "outputformat.h"
+#include "sound/outputformat.h"
 
 #include <cstddef>
 #include <cstdint>

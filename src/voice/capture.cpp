@@ -1,4 +1,4 @@
-#include "capture.h"
+#include "voice/capture.h"
 
 #include "core/voicetake.h"
 

@@ -1,4 +1,4 @@
-#include "lettertile.h"
+#include "voice/lettertile.h"
 
 #include "app/pictures.h"
 

@@ -1,4 +1,4 @@
-#include "takefile.h"
+#include "voice/takefile.h"
 
 #include "core/voicetake.h"
 

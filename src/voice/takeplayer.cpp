@@ -1,4 +1,4 @@
-#include "takeplayer.h"
+#include "voice/takeplayer.h"
 
 #include "sound/pulseoutput.h"
 

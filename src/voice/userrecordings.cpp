@@ -1,4 +1,4 @@
-#include "userrecordings.h"
+#include "voice/userrecordings.h"
 
 #include <QDir>
 #include <QFile>

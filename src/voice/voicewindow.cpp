@@ -1,8 +1,8 @@
-#include "voicewindow.h"
+#include "voice/voicewindow.h"
 
-#include "lettertile.h"
-#include "takefile.h"
-#include "takeplayer.h"
+#include "voice/lettertile.h"
+#include "voice/takefile.h"
+#include "voice/takeplayer.h"
 
 #include "core/voicetake.h"
 

@@ -6,8 +6,8 @@
 // saving and playing back all happen off the window's thread; the window
 // only follows what they report.
 
-#include "capture.h"
-#include "userrecordings.h"
+#include "voice/capture.h"
+#include "voice/userrecordings.h"
 
 #include <QThreadPool>
 #include <QWidget>

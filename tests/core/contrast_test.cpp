@@ -1,4 +1,4 @@
-#include "contrast.h"
+#include "core/contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "letters.h"
+#include "core/letters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "picturescales.h"
-#include "placement.h"
+#include "core/picturescales.h"
+#include "core/placement.h"
 
 #include <gtest/gtest.h>
 

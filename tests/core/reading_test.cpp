@@ -1,6 +1,6 @@
-#include "reading.h"
+#include "core/reading.h"
 
-#include "cp1256.h"
+#include "core/cp1256.h"
 
 #include <gtest/gtest.h>
 

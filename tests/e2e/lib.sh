@@ -24,35 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a free display (of $SCREEN pixels, 1280x1024 unless set)
-# and exports DISPLAY. Displays are tried from
-# a number that differs between processes, so tests running side by side
-# (and other programs' servers) do not collide. -noreset: by default the
-# server resets whenever its last client leaves (each xdpyinfo or xprop
-# here), and a client connecting during the reset is refused.
-start_display() {
-  local n
-  for n in $(seq $((100 + $$ % 400)) 600); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      # The server answering must be ours: two tests may have tried the
-      # same number at once, and the lock file names the one that won.
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        [ "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ] || break
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.05
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
-  done
-  echo "Xvfb did not start"
-  cat "$WORK/xvfb.log"
-  exit 1
-}
+# shellcheck source=../support/xserver.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xserver.sh"
 
 # A tool or server the test needs is not there: skip, but fail under CI,
 # where everything the tests need is installed.
@@ -145,20 +118,28 @@ start_program() {
   [ -n "$PULSE_PID" ] || start_sound_server
   (cd "$WORK/rec" && exec "$PROGRAM" >"$WORK/app.log" 2>&1) &
   APP_PID=$!
-  wait_window '^QIRAZO  3\.45$'
-  [ -n "$WIN" ] || { echo "main window did not appear"; cat "$WORK/app.log"; exit 1; }
+  wait_main_window 100 || { echo "main window did not appear"; cat "$WORK/app.log"; exit 1; }
   client_geometry
 }
 
-# Sets WIN to a window whose name matches the pattern once it is viewable,
-# waiting up to 15 seconds (WIN is empty if none appeared at all).
+# Sets WIN to the main window once it is viewable, looking TRIES times, a
+# tenth of a second apart; fails (status 1) if it never is.
+wait_main_window() {
+  wait_window '^QIRAZO  3\.45$' "$1"
+}
+
+# Sets WIN to a window whose name matches PATTERN once it is viewable,
+# looking TRIES times (150 unless given), a tenth of a second apart; fails
+# (status 1) if it never is, with WIN empty if none appeared at all.
+# wait_window PATTERN [TRIES]
 wait_window() {
   WIN=""
-  for _ in $(seq 150); do
+  for _ in $(seq "${2:-150}"); do
     WIN=$(xdotool search --name "$1" 2>/dev/null | head -n 1) || true
     [ -n "$WIN" ] && xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable && return 0
     sleep 0.1
   done
+  return 1
 }
 
 # Sets X, Y, WIDTH and HEIGHT to the main window's client area on the screen.

@@ -11,8 +11,9 @@ fail() {
 }
 
 # A display number no server listens on.
-n=139
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+# shellcheck source=../support/xserver.sh
+. "$(dirname "$0")/../support/xserver.sh"
+n=$(unused_display)
 
 # case name | environment | what the line must say
 cases=(

@@ -42,7 +42,7 @@ def hex_colour(rgb):
 
 def letter_buttons(source):
     """The 28 letter buttons' rectangles in the window, from the layout table."""
-    with open(os.path.join(source, "src/core/keyboardlayout.h"), encoding="utf-8") as f:
+    with open(os.path.join(source, "src/core/mainwindowlayout.h"), encoding="utf-8") as f:
         text = f.read()
     height = int(re.search(r"kLetterButtonHeight = (\d+);", text).group(1))
     table = text[text.index("kKeySlots"):]

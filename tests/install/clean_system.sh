@@ -12,10 +12,11 @@
 # package is purged, and neither its files nor the packages it brought in may
 # be left, while a user's own recordings in their home stay.
 #
-# The base system is made once per suite and kept in $QIRAZO_CLEAN_CACHE
-# (default /var/cache/qirazo-ci/clean/SUITE); each run works on a copy of it.
-# Downloaded packages are kept beside it. The mirror is the Debian one this
-# machine's apt uses, or $QIRAZO_DEBIAN_MIRROR.
+# The base system is the one CI's Debian systems start from
+# (.ci/debian-chroot.sh --base SUITE: a minbase debootstrap from the Debian
+# mirror this machine's apt uses, or $QIRAZO_DEBIAN_MIRROR, with the release's
+# updates and security archives), made once and kept; each run works on a
+# copy of it. Downloaded packages are kept in $QIRAZO_CLEAN_CACHE.
 # Usage: clean_system.sh SUITE CPACK BUILD-DIR SOURCE-DIR
 set -euo pipefail
 SUITE=$1 CPACK=$2 BUILD=$3 SOURCE=$4
@@ -31,7 +32,7 @@ unable() {
   exit 77
 }
 [ "$(id -u)" -eq 0 ] || unable "making and entering a Debian system needs root"
-for tool in debootstrap chroot Xvfb xdotool xprop xwininfo import convert python3; do
+for tool in debootstrap unshare flock tar chroot Xvfb xdotool xprop xwininfo import convert python3; do
   command -v "$tool" >/dev/null || unable "$tool is not installed"
 done
 
@@ -57,38 +58,23 @@ unmount_all() {
 }
 trap 'unmount_all; cleanup' EXIT
 
-# The first Debian (not security) archive named in the machine's own apt
-# sources, in one-line or deb822 form.
-debian_mirror() {
-  if [ -n "${QIRAZO_DEBIAN_MIRROR:-}" ]; then
-    echo "$QIRAZO_DEBIAN_MIRROR"
-    return
-  fi
-  local uri
-  uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-    sed -n -e 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' -e 's/^URIs: *//p' | tr ' ' '\n' |
-    grep -E '/debian/?$' | head -n 1) || true
-  echo "${uri:-http://deb.debian.org/debian}"
-}
-MIRROR=$(debian_mirror)
-
+# The base system is the one CI's Debian systems start from, made by
+# .ci/debian-chroot.sh once per suite and kept in its cache
+# ($QIRAZO_CI_CACHE/SUITE-ci, default /var/cache/qirazo-ci); each run unpacks
+# a copy. The packages apt downloads are kept in $QIRAZO_CLEAN_CACHE
+# (default /var/cache/qirazo-ci/clean), apart from CI's.
+"$SOURCE/.ci/debian-chroot.sh" --base "$SUITE" | tee "$WORK/base.log" ||
+  fail "no base system of $SUITE: $(tail -n 5 "$WORK/base.log")"
+base_tar=$(tail -n 1 "$WORK/base.log")
+[ -f "$base_tar" ] || fail "no base system of $SUITE at '$base_tar'"
 CACHE=${QIRAZO_CLEAN_CACHE:-/var/cache/qirazo-ci/clean}
-base="$CACHE/$SUITE"
-mkdir -p "$CACHE" "$base-archives/partial"
-# One run makes the base system; one at a time uses the package cache.
+archives="$CACHE/$SUITE-archives"
+mkdir -p "$archives/partial"
+# One run at a time uses the package cache.
 exec 9>"$CACHE/$SUITE.lock"
 flock 9
-if [ ! -f "$base/.qirazo-base" ]; then
-  echo "making a minbase $SUITE from $MIRROR (once; kept in $base)"
-  rm -rf "$base.new"
-  debootstrap --variant=minbase "$SUITE" "$base.new" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
-    { tail -n 30 "$WORK/debootstrap.log"; rm -rf "$base.new"; fail "debootstrap $SUITE failed"; }
-  echo "$MIRROR" >"$base.new/.qirazo-base"
-  rm -rf "$base"
-  mv "$base.new" "$base"
-fi
-cp -a "$base" "$ROOT"
-rm "$ROOT/.qirazo-base"
+mkdir "$ROOT"
+tar --numeric-owner -C "$ROOT" -xpf "$base_tar"
 
 in_root() { chroot "$ROOT" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
   DEBIAN_FRONTEND=noninteractive "$@"; }
@@ -101,16 +87,13 @@ bind() { # bind SOURCE TARGET-IN-ROOT
 mount -t proc proc "$ROOT/proc"
 MOUNTS+=("$ROOT/proc")
 bind /dev /dev # with /dev/shm and /dev/pts, which Qt and apt use
-bind "$base-archives" /var/cache/apt/archives
+bind "$archives" /var/cache/apt/archives
 # The program reaches the test's X server through its socket (the folder
 # made as the X server would, should no server have run here yet).
 [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
 bind /tmp/.X11-unix /tmp/.X11-unix
-# No service of an installed package is started inside the new system.
-printf '#!/bin/sh\nexit 101\n' >"$ROOT/usr/sbin/policy-rc.d"
-chmod +x "$ROOT/usr/sbin/policy-rc.d"
-echo "deb $MIRROR $SUITE main" >"$ROOT/etc/apt/sources.list"
-rm -f "$ROOT"/etc/apt/sources.list.d/*
+# apt's sources are the base system's: the release with its updates and
+# security archives, as a fresh install has them.
 
 in_root dpkg-query -W -f '${Package}\n' | sort >"$WORK/before.txt"
 mkdir "$WORK/deb"
@@ -150,21 +133,15 @@ start_in_root() {
   chroot "$ROOT" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
     XDG_RUNTIME_DIR=/tmp/run PULSE_SERVER=unix:/tmp/run/pulse/native "$@" >"$log" 2>&1 &
   APP_PID=$!
-  wait_window "$pattern"
-  [ -n "$WIN" ] || fail "'$*' showed no window: $(cat "$log")"
+  wait_window "$pattern" || fail "'$*' showed no window: $(cat "$log")"
 }
 start_in_root '^QIRAZO  3\.45$' "$WORK/app.log" sh -c 'cd /tmp/rec && exec qirazo'
 client_geometry
 check_window_class "$WIN" "$ROOT/usr/share/applications/$APP_ID.desktop"
 
 click_at 657 276 # BitBtn1, أ
-rc=0
-found=$(wait_recording "$ROOT/usr/share/qirazo/recordings/a.wav" "$WORK/out.raw") || rc=$?
-if [ $rc -ne 0 ]; then
-  screenshot "clean-$SUITE-not-played"
-  fail "the installed a.wav was not played: ${found:-too little sound}; log: $(cat "$WORK/app.log")"
-fi
-echo "heard the installed a.wav ($(cut -d' ' -f2 <<<"$found") frames)"
+expect_heard "$ROOT/usr/share/qirazo/recordings/a.wav" "clean-$SUITE-not-played" "the installed a.wav"
+echo "heard the installed a.wav ($(cut -d' ' -f2 <<<"$HEARD") frames)"
 
 open_about
 mkdir -p "${SCREENSHOTS:-$WORK}"

@@ -217,3 +217,18 @@ wait_recording() {
   echo "$found"
   return $rc
 }
+
+# expect_heard WAV SHOT WHAT: waits for WAV in the sound recorded from the
+# test's sink ($WORK/out.raw) and sets HEARD to "FRAME FRAMES", where it
+# starts and how long it is; if it is not heard, saves a screenshot named
+# SHOT and fails, saying WHAT was not played and what was captured instead.
+expect_heard() {
+  local rc=0
+  HEARD=$(wait_recording "$1" "$WORK/out.raw") || rc=$?
+  if [ $rc -ne 0 ]; then
+    screenshot "$2"
+    fail "$3 was not played: ${HEARD:-too little sound};" \
+      "captured $(stat -c %s "$WORK/out.raw" 2>/dev/null || echo no) bytes," \
+      "levels: $(played_levels | tr '\n' ' '); log: $(cat "$WORK/app.log")"
+  fi
+}

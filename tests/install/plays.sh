@@ -42,12 +42,6 @@ start_program # from $WORK/rec, which holds no recordings
 check_window_class "$WIN" "$prefix/share/applications/$APP_ID.desktop"
 click_at 657 276 # BitBtn1, أ
 
-rc=0
-found=$(wait_recording "$wav" "$WORK/out.raw") || rc=$?
-if [ $rc -ne 0 ]; then
-  screenshot "install-$MODE-not-played"
-  fail "a.wav was not played: ${found:-too little sound}; captured $(stat -c %s "$WORK/out.raw" 2>/dev/null || echo no) bytes," \
-    "levels: $(played_levels | tr '\n' ' '); log: $(cat "$WORK/app.log")"
-fi
-read -r at frames <<<"$found"
+expect_heard "$wav" "install-$MODE-not-played" a.wav
+read -r at frames <<<"$HEARD"
 echo "heard the installed a.wav ($frames frames) from frame $at of the captured sound ($MODE)"

@@ -2,12 +2,14 @@
 // an error box and the program goes on; the launch request for the main
 // window's state is read from the command line.
 
-#include "application.h"
+#include "platform/application.h"
+#include "support/qtprinters.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
@@ -30,41 +32,38 @@ void answerNextBox(Seen& seen) {
     });
 }
 
+TEST(Application, LaunchRequestIsHonoured) {
+    auto* app = static_cast<platform::Application*>(QCoreApplication::instance());
+    ASSERT_EQ(app->launchState(), Qt::WindowMaximized);
+}
+
+TEST(Application, TitleFollowsTheExecutablesName) {
+    // This executable is "application_test".
+    ASSERT_EQ(platform::Application::title(), QStringLiteral("application_test"));
+}
+
+TEST(Application, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+    QPushButton button;
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        if (++clicks == 1)
+            throw std::runtime_error("the handler failed");
+    });
+    button.show();
+    Seen seen;
+    answerNextBox(seen);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(seen.text, QStringLiteral("the handler failed"));
+    ASSERT_EQ(seen.title, platform::Application::title());
+    ASSERT_EQ(seen.icon, QMessageBox::Critical);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(clicks, 2);
+}
+
 } // namespace
 
-class ApplicationTest : public QObject {
-    Q_OBJECT
-private slots:
-    void launchRequestIsHonoured() {
-        auto* app = static_cast<platform::Application*>(QCoreApplication::instance());
-        QCOMPARE(app->launchState(), Qt::WindowMaximized);
-    }
-
-    void titleFollowsTheExecutablesName() {
-        // This executable is "application_test".
-        QCOMPARE(platform::Application::title(), QStringLiteral("application_test"));
-    }
-
-    void anErrorInAHandlerIsShownAndTheProgramGoesOn() {
-        QPushButton button;
-        int clicks = 0;
-        connect(&button, &QPushButton::clicked, [&] {
-            if (++clicks == 1)
-                throw std::runtime_error("the handler failed");
-        });
-        button.show();
-        Seen seen;
-        answerNextBox(seen);
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(seen.text, QStringLiteral("the handler failed"));
-        QCOMPARE(seen.title, platform::Application::title());
-        QCOMPARE(seen.icon, QMessageBox::Critical);
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(clicks, 2);
-    }
-};
-
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
     // The launch request comes the way a launcher passes it.
     std::vector<char*> args(argv, argv + argc);
     char maximized[] = "--maximized";
@@ -72,8 +71,5 @@ int main(int argc, char** argv) {
     int n = static_cast<int>(args.size());
     args.push_back(nullptr);
     platform::Application app(n, args.data());
-    ApplicationTest test;
-    return QTest::qExec(&test, 1, argv);
+    return RUN_ALL_TESTS();
 }
-
-#include "application_test.moc"

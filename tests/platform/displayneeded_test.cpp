@@ -1,4 +1,4 @@
-#include "displayneeded.h"
+#include "platform/displayneeded.h"
 
 #include <gtest/gtest.h>
 

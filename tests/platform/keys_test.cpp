@@ -2,8 +2,8 @@
 // Latin and Arabic layouts: key events as Qt's xcb platform delivers them
 // (the character, the X keycode as native scan code).
 
-#include "commands.h"
-#include "keys.h"
+#include "core/commands.h"
+#include "platform/keys.h"
 
 #include <QInputDevice>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "bmpfile.h"
 
-#include "picturescales.h"
+#include "core/picturescales.h"
 
 #include <QDir>
 #include <QFile>

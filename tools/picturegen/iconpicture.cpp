@@ -1,8 +1,8 @@
 #include "iconpicture.h"
 
+#include "core/picturescales.h"
 #include "icofile.h"
 #include "inkimage.h"
-#include "picturescales.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "readpicture.h"
 
 #include "bmpfile.h"
+#include "core/picturescales.h"
 #include "inkimage.h"
-#include "picturescales.h"
 
 #include <QPainter>
 

@@ -1,0 +1,19 @@
+// Widget tests run with a real application object on Qt's offscreen
+// platform, with the program's font substitutes, accessibility and silent
+// sounds.
+
+#include "platform/accessible.h"
+#include "platform/fonts.h"
+#include "support/windows.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::installFontSubstitutes();
+    platform::installAccessibility();
+    installTestSounds();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
