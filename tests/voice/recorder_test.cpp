@@ -6,8 +6,8 @@
 // With QIRAZO_TEST_RECORDINGS set, the take is kept in that folder and left
 // there, for the end-to-end test that then hears it through the program.
 
-#include "support/soundserver.h"
 #include "resources/wave.h"
+#include "support/soundserver.h"
 
 #include "core/letters.h"
 #include "core/voicetake.h"
