@@ -5,17 +5,11 @@
 
 #include <QDir>
 
-#include <cstdlib>
 #include <memory>
 
 sound::PulseOutput& testOutput() {
     static sound::PulseOutput output;
     return output;
-}
-
-bool inCi() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string(ci) == "true";
 }
 
 SoundServer* sharedServer() {

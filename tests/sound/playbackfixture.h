@@ -8,6 +8,7 @@
 
 #include "sound/pulseoutput.h"
 #include "support/capture.h"
+#include "support/ci.h"
 #include "support/soundserver.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,6 @@ sound::PulseOutput& testOutput();
 
 // The server shared by the tests of one program; null when none can run.
 SoundServer* sharedServer();
-
-// True where a missing server must fail the test rather than skip it.
-bool inCi();
 
 class PlaybackTest : public testing::Test {
 protected:
