@@ -1,18 +1,25 @@
 // The recorder's window driven as a user drives it, against real sound
 // servers the test starts: a PulseAudio or PipeWire server whose default
 // input is a remapped monitor of a second null sink, into which the test
-// plays a generated letter while the window records.
+// plays a generated letter while the window records. Each case starts a
+// server of its own and is run in a process of its own (CTest runs them one
+// by one with --gtest_filter).
 //
 // With QIRAZO_TEST_RECORDINGS set, the take is kept in that folder and left
 // there, for the end-to-end test that then hears it through the program.
 
 #include "resources/wave.h"
+#include "support/ci.h"
+#include "support/qtprinters.h"
 #include "support/soundserver.h"
+#include "support/wavwriter.h"
 
 #include "core/letters.h"
 #include "core/voicetake.h"
 #include "voice/lettertile.h"
 #include "voice/voicewindow.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,14 +28,19 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
-Q_DECLARE_METATYPE(SoundServer::Kind)
+// The server in a case's name and in its failures; in the enum's own
+// namespace, the global one, where GoogleTest looks for it.
+static void PrintTo(SoundServer::Kind kind, std::ostream* os) {
+    *os << SoundServer::name(kind);
+}
 
 namespace {
 
@@ -73,27 +85,16 @@ void writeLetterSignal(const QString& path) {
     });
     add(kVowelMs, [](double t) { return 6000 * std::sin(2 * std::numbers::pi * 220 * t); });
     add(kTailMs, [](double) { return 0.0; });
-
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    auto u32 = [&f](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&f](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto bytes = std::uint32_t(s.size() * 2);
-    f.write("RIFF");
-    u32(36 + bytes);
-    f.write("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    f.write("data");
-    u32(bytes);
-    f.write(reinterpret_cast<const char*>(s.data()), qint64(bytes));
+    testwav::writeWav16(path.toStdString(), kRate, 1, s);
 }
 
+// Plays the letter into the server's input.
+void startFeed(QProcess& feed, const QString& signal) {
+    feed.start("paplay", {QStringLiteral("--device=%1").arg(kFeedSink), signal});
+    ASSERT_TRUE(feed.waitForStarted()) << "paplay did not start";
+}
+
+// A window without one of its controls cannot be driven at all.
 template <typename T> T* child(QWidget& w, const char* name) {
     T* c = w.findChild<T*>(QLatin1String(name));
     if (c == nullptr)
@@ -105,25 +106,33 @@ QString status(QWidget& w) {
     return child<QLabel>(w, "status")->text();
 }
 
+// Runs the event loop until `done`, for at most `ms`.
+template <typename F> bool waitFor(F&& done, int ms = 10000) {
+    return QTest::qWaitFor(std::forward<F>(done), ms);
+}
+
 // The window says `why`, offers no Record, and a press on it leaves no
 // folder behind.
 void expectNothingRecorded(const char* why) {
     QTemporaryDir dir;
     voice::VoiceWindow w(voice::UserRecordings(dir.path() + "/recordings"));
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(status(w).contains(QLatin1String(why)), 10000);
-    QVERIFY(!child<QPushButton>(w, "record")->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return status(w).contains(QLatin1String(why)); }))
+        << "the window says " << status(w).toStdString();
+    ASSERT_FALSE(child<QPushButton>(w, "record")->isEnabled());
     QTest::mouseClick(child<QPushButton>(w, "record"), Qt::LeftButton);
     QTest::qWait(300);
-    QVERIFY(!QDir(dir.path() + "/recordings").exists());
+    EXPECT_FALSE(QDir(dir.path() + "/recordings").exists());
 }
 
 // Presses Record once the window offers it, and waits until it records.
 void startRecording(QWidget& w) {
     auto* record = child<QPushButton>(w, "record");
-    QTRY_VERIFY_WITH_TIMEOUT(record->isEnabled(), 10000);
+    ASSERT_TRUE(waitFor([&] { return record->isEnabled(); }))
+        << "the window says " << status(w).toStdString();
     QTest::mouseClick(record, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(status(w).startsWith("Recording"), 10000);
+    ASSERT_TRUE(waitFor([&] { return status(w).startsWith("Recording"); }))
+        << "the window says " << status(w).toStdString();
 }
 
 struct LoudStretch {
@@ -145,100 +154,80 @@ LoudStretch loudStretch(const std::vector<std::int16_t>& s, int threshold) {
     return r;
 }
 
-} // namespace
-
-class RecorderTest : public QObject {
-    Q_OBJECT
-private slots:
-    void shippedPeakIsMeasured();
-    void noSoundServer();
-    void noInputDevice();
-    void recordsLetter_data();
-    void recordsLetter();
-    void silentTakeIsNotKept();
-    void takeEndsAtTheLimit();
-
-private:
-    std::unique_ptr<SoundServer> serverWithInput(SoundServer::Kind kind, QString& missing);
-};
-
 // The level every kept take is brought to is the shipped recordings' own.
-void RecorderTest::shippedPeakIsMeasured() {
+TEST(Recorder, ShippedPeakIsMeasured) {
     int loudest = 0;
     for (const core::Letter& l : core::kLetters) {
         std::string error;
         const auto wave =
             readWave(std::string(QIRAZO_SOURCE_DIR "/resources/recordings/") + l.recording, error);
-        QVERIFY2(wave, error.c_str());
+        ASSERT_TRUE(wave) << l.recording << ": " << error;
         for (std::int16_t s : wave->samples)
             loudest = std::max(loudest, std::abs(int(s)));
     }
-    QCOMPARE(loudest, int(core::kShippedPeak));
+    EXPECT_EQ(loudest, int(core::kShippedPeak));
 }
 
-void RecorderTest::noSoundServer() {
+TEST(Recorder, NoSoundServer) {
     QTemporaryDir dir;
     qputenv("PULSE_SERVER", QFile::encodeName(dir.path() + "/no-server"));
     expectNothingRecorded("No sound server");
 }
 
-// A server with an output only: its one source is the output's monitor.
-void RecorderTest::noInputDevice() {
-    if (!SoundServer::installed(SoundServer::Kind::PulseAudio)) {
-        if (qgetenv("CI") == "true")
-            QFAIL("PulseAudio is not installed");
-        QSKIP("PulseAudio is not installed");
+// A server of the test's own, which this process's sound clients use. Its
+// programs missing fail the test in CI and skip it elsewhere.
+class ServerTest : public testing::Test {
+protected:
+    enum class Input {
+        None, // the server's one source is its output's monitor
+        Fed,  // an input the test plays into with paplay (addInput)
+    };
+
+    void startServer(SoundServer::Kind kind, Input input) {
+        const bool withInput = input == Input::Fed;
+        if (!SoundServer::installed(kind) ||
+            (withInput && QStandardPaths::findExecutable("paplay").isEmpty())) {
+            const std::string missing =
+                std::string(SoundServer::name(kind)) + (withInput ? " or paplay" : "");
+            if (inCi())
+                FAIL() << missing << " is not installed";
+            GTEST_SKIP() << missing << " is not installed";
+        }
+        server_ = std::make_unique<SoundServer>(kind);
+        ASSERT_TRUE(server_->start()) << SoundServer::name(kind) << " did not start";
+        server_->useFromThisProcess();
+        if (withInput) {
+            ASSERT_TRUE(addInput()) << "no input could be added";
+        }
     }
-    SoundServer server(SoundServer::Kind::PulseAudio);
-    QVERIFY(server.start());
-    server.useFromThisProcess();
+
+    std::unique_ptr<SoundServer> server_;
+};
+
+class RecorderWithoutInput : public ServerTest {
+protected:
+    void SetUp() override { startServer(SoundServer::Kind::PulseAudio, Input::None); }
+};
+
+class RecorderOnPulseAudio : public ServerTest {
+protected:
+    void SetUp() override { startServer(SoundServer::Kind::PulseAudio, Input::Fed); }
+};
+
+class RecorderOnEachServer : public ServerTest,
+                             public testing::WithParamInterface<SoundServer::Kind> {
+protected:
+    void SetUp() override { startServer(GetParam(), Input::Fed); }
+};
+
+TEST_F(RecorderWithoutInput, NoInputDevice) {
     expectNothingRecorded("No input device");
-}
-
-// Empty when the server's programs are missing; `missing` then says which.
-std::unique_ptr<SoundServer> RecorderTest::serverWithInput(SoundServer::Kind kind,
-                                                           QString& missing) {
-    if (!SoundServer::installed(kind) || QStandardPaths::findExecutable("paplay").isEmpty()) {
-        missing = QStringLiteral("%1 or paplay is not installed").arg(SoundServer::name(kind));
-        return nullptr;
-    }
-    auto server = std::make_unique<SoundServer>(kind);
-    if (!server->start()) {
-        qWarning("%s did not start", SoundServer::name(kind));
-        return nullptr;
-    }
-    server->useFromThisProcess();
-    if (!addInput()) {
-        qWarning("no input could be added");
-        return nullptr;
-    }
-    return server;
-}
-
-// A missing server fails in CI, where everything is installed, and is
-// skipped elsewhere.
-#define NEED_SERVER(server, kind)                                                                  \
-    QString missing;                                                                               \
-    const auto server = serverWithInput(kind, missing);                                            \
-    if (!missing.isEmpty()) {                                                                      \
-        if (qgetenv("CI") == "true")                                                               \
-            QFAIL(qPrintable(missing));                                                            \
-        QSKIP(qPrintable(missing));                                                                \
-    }                                                                                              \
-    QVERIFY(server)
-
-void RecorderTest::recordsLetter_data() {
-    QTest::addColumn<SoundServer::Kind>("kind");
-    QTest::newRow("PulseAudio") << SoundServer::Kind::PulseAudio;
-    QTest::newRow("PipeWire") << SoundServer::Kind::PipeWire;
 }
 
 // Record, stop, keep: a 48 kHz 16-bit mono file of the voice with a short
 // margin of silence around it, at the shipped recordings' peak, marked on
 // its letter; back to the shipped voice removes it.
-void RecorderTest::recordsLetter() {
-    QFETCH(SoundServer::Kind, kind);
-    NEED_SERVER(server, kind);
+TEST_P(RecorderOnEachServer, RecordsLetter) {
     QTemporaryDir dir;
     const QByteArray outside = qgetenv("QIRAZO_TEST_RECORDINGS");
     const QString folder =
@@ -249,40 +238,39 @@ void RecorderTest::recordsLetter() {
     voice::VoiceWindow w{voice::UserRecordings(folder)};
     w.show();
     auto* tile = child<voice::LetterTile>(w, "letter1");
-    QVERIFY(tile->isChecked());
-    QVERIFY(!tile->ownVoice());
+    ASSERT_TRUE(tile->isChecked());
+    ASSERT_FALSE(tile->ownVoice());
 
-    startRecording(w);
-    if (QTest::currentTestFailed())
-        return;
+    ASSERT_NO_FATAL_FAILURE(startRecording(w));
     QProcess feed;
-    feed.start("paplay", {QStringLiteral("--device=%1").arg(kFeedSink), signal});
+    ASSERT_NO_FATAL_FAILURE(startFeed(feed, signal));
     // The window goes on while the letter is said: its meter moves.
     int loudest = 0;
     while (!feed.waitForFinished(20)) {
         QCoreApplication::processEvents();
-        loudest = std::max(loudest, w.findChild<QProgressBar*>("level")->value());
+        loudest = std::max(loudest, child<QProgressBar>(w, "level")->value());
     }
-    QCOMPARE(feed.exitCode(), 0);
-    QVERIFY2(loudest > 50, QByteArray::number(loudest));
+    ASSERT_EQ(feed.exitCode(), 0);
+    ASSERT_GT(loudest, 50);
     QTest::mouseClick(child<QPushButton>(w, "stop"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(w, "keep")->isEnabled(), 10000);
-    QVERIFY2(!QFile::exists(folder + "/a.wav"), "kept before Keep was pressed");
-    QCOMPARE(child<QPushButton>(w, "record")->text(), QStringLiteral("Record again"));
+    ASSERT_TRUE(waitFor([&] { return child<QPushButton>(w, "keep")->isEnabled(); }))
+        << "the window says " << status(w).toStdString();
+    ASSERT_FALSE(QFile::exists(folder + "/a.wav")) << "kept before Keep was pressed";
+    ASSERT_EQ(child<QPushButton>(w, "record")->text(), QStringLiteral("Record again"));
     QTest::mouseClick(child<QPushButton>(w, "keep"), Qt::LeftButton);
-    QVERIFY(tile->ownVoice());
-    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden) == QStringList{"a.wav"});
+    ASSERT_TRUE(tile->ownVoice());
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.wav"});
 
     std::string error;
     const auto kept = readWave((folder + "/a.wav").toStdString(), error);
-    QVERIFY2(kept, error.c_str());
-    QCOMPARE(kept->sampleRate, 48000);
-    QCOMPARE(kept->bitsPerSample, 16);
-    QCOMPARE(kept->channels, 1);
+    ASSERT_TRUE(kept) << error;
+    EXPECT_EQ(kept->sampleRate, 48000);
+    EXPECT_EQ(kept->bitsPerSample, 16);
+    EXPECT_EQ(kept->channels, 1);
     int peak = 0;
     for (std::int16_t s : kept->samples)
         peak = std::max(peak, std::abs(int(s)));
-    QVERIFY2(std::abs(peak - core::kShippedPeak) <= 1, QByteArray::number(peak));
+    EXPECT_NEAR(peak, core::kShippedPeak, 1);
     // The vowel, found in the file, has the margin of silence before the
     // hiss in front of it and after it, give or take a 10-ms window.
     const LoudStretch vowel = loudStretch(kept->samples, core::kShippedPeak * 6 / 10);
@@ -290,68 +278,69 @@ void RecorderTest::recordsLetter() {
     const int before = ms(vowel.first);
     const int after = ms(kept->samples.size() - 1 - vowel.last);
     const int voice = ms(vowel.last - vowel.first);
-    QVERIFY2(std::abs(voice - kVowelMs) <= 20, QByteArray::number(voice));
-    QVERIFY2(before >= core::kTakeMarginMs + kHissMs - 10 &&
-                 before <= core::kTakeMarginMs + kHissMs + 15,
-             QByteArray::number(before));
-    QVERIFY2(after >= core::kTakeMarginMs - 10 && after <= core::kTakeMarginMs + 15,
-             QByteArray::number(after));
+    EXPECT_NEAR(voice, kVowelMs, 20);
+    EXPECT_GE(before, core::kTakeMarginMs + kHissMs - 10);
+    EXPECT_LE(before, core::kTakeMarginMs + kHissMs + 15);
+    EXPECT_GE(after, core::kTakeMarginMs - 10);
+    EXPECT_LE(after, core::kTakeMarginMs + 15);
 
     // Listening plays it and gives the window back.
     QTest::mouseClick(child<QPushButton>(w, "listen"), Qt::LeftButton);
-    QVERIFY(!child<QPushButton>(w, "listen")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(w, "listen")->isEnabled(), 10000);
+    ASSERT_FALSE(child<QPushButton>(w, "listen")->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return child<QPushButton>(w, "listen")->isEnabled(); }));
 
     if (!outside.isEmpty())
         return;
     QTest::mouseClick(child<QPushButton>(w, "shipped"), Qt::LeftButton);
-    QVERIFY(!QFile::exists(folder + "/a.wav"));
-    QVERIFY(!tile->ownVoice());
+    EXPECT_FALSE(QFile::exists(folder + "/a.wav"));
+    EXPECT_FALSE(tile->ownVoice());
 }
 
+INSTANTIATE_TEST_SUITE_P(Servers, RecorderOnEachServer,
+                         testing::Values(SoundServer::Kind::PulseAudio,
+                                         SoundServer::Kind::PipeWire),
+                         [](const auto& info) {
+                             return std::string(SoundServer::name(info.param));
+                         });
+
 // A take in which nothing was said leaves nothing behind.
-void RecorderTest::silentTakeIsNotKept() {
-    NEED_SERVER(server, SoundServer::Kind::PulseAudio);
+TEST_F(RecorderOnPulseAudio, SilentTakeIsNotKept) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/recordings";
     voice::VoiceWindow w{voice::UserRecordings(folder)};
     w.show();
-    startRecording(w);
-    if (QTest::currentTestFailed())
-        return;
+    ASSERT_NO_FATAL_FAILURE(startRecording(w));
     QTest::qWait(800);
     QTest::mouseClick(child<QPushButton>(w, "stop"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(status(w).contains("Nothing was heard"), 10000);
-    QVERIFY(!child<QPushButton>(w, "keep")->isEnabled());
-    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_TRUE(waitFor([&] { return status(w).contains("Nothing was heard"); }))
+        << "the window says " << status(w).toStdString();
+    EXPECT_FALSE(child<QPushButton>(w, "keep")->isEnabled());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A take nobody stops is stopped at the limit and kept up to there.
-void RecorderTest::takeEndsAtTheLimit() {
-    NEED_SERVER(server, SoundServer::Kind::PulseAudio);
+TEST_F(RecorderOnPulseAudio, TakeEndsAtTheLimit) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/recordings";
     const QString signal = dir.path() + "/letter.wav";
     writeLetterSignal(signal);
     voice::VoiceWindow w{voice::UserRecordings(folder)};
     w.show();
-    startRecording(w);
-    if (QTest::currentTestFailed())
-        return;
+    ASSERT_NO_FATAL_FAILURE(startRecording(w));
     QElapsedTimer recording;
     recording.start();
     QProcess feed;
-    feed.start("paplay", {QStringLiteral("--device=%1").arg(kFeedSink), signal});
-    QVERIFY(feed.waitForFinished(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/a.wav"),
-                             (voice::kTakeLimitSeconds + 20) * 1000);
+    ASSERT_NO_FATAL_FAILURE(startFeed(feed, signal));
+    ASSERT_TRUE(feed.waitForFinished(10000));
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(folder + "/a.wav"); },
+                        (voice::kTakeLimitSeconds + 20) * 1000))
+        << "the window says " << status(w).toStdString();
     const auto seconds = recording.elapsed() / 1000;
-    QVERIFY2(seconds >= voice::kTakeLimitSeconds - 1, QByteArray::number(seconds));
-    QVERIFY(status(w).contains("one minute"));
-    QVERIFY(child<voice::LetterTile>(w, "letter1")->ownVoice());
-    QVERIFY(!child<QPushButton>(w, "stop")->isEnabled());
-    QVERIFY(child<QPushButton>(w, "record")->isEnabled());
+    EXPECT_GE(seconds, voice::kTakeLimitSeconds - 1);
+    EXPECT_TRUE(status(w).contains("one minute")) << status(w).toStdString();
+    EXPECT_TRUE(child<voice::LetterTile>(w, "letter1")->ownVoice());
+    EXPECT_FALSE(child<QPushButton>(w, "stop")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(w, "record")->isEnabled());
 }
 
-QTEST_MAIN(RecorderTest)
-#include "recorder_test.moc"
+} // namespace

@@ -24,7 +24,8 @@ own="$XDG_DATA_HOME/qirazo/recordings"
 
 # The recorder's test runs a sound server of its own, with an input.
 QT_QPA_PLATFORM=offscreen QIRAZO_TEST_RECORDINGS="$own" \
-  "$RECORDER_TEST" recordsLetter:PulseAudio >"$WORK/recorder.log" 2>&1 ||
+  "$RECORDER_TEST" --gtest_filter=Servers/RecorderOnEachServer.RecordsLetter/PulseAudio \
+  >"$WORK/recorder.log" 2>&1 ||
   { cat "$WORK/recorder.log"; fail "the recorder did not keep a.wav"; }
 [ -f "$own/a.wav" ] || fail "no a.wav in $own: $(cat "$WORK/recorder.log")"
 cmp -s "$own/a.wav" "$shipped/a.wav" && fail "the user's a.wav is the shipped one"
