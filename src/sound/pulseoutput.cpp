@@ -67,7 +67,7 @@ PulseOutput::~PulseOutput() {
         // what it was handed after that: a program that ends right after a
         // sound (closed during a reading) lets its end be heard before it
         // disconnects, which would make the sink drop it.
-        waitFor(Clock::now() + kPlayOutTimeout, [this] { return quiet_ || !ready(); });
+        waitPlayedOut();
         listener_ = nullptr;
         disconnect();
     }
@@ -83,6 +83,10 @@ void PulseOutput::waitFor(const Clock::time_point& deadline, auto&& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         pa_threaded_mainloop_lock(loop_);
     }
+}
+
+void PulseOutput::waitPlayedOut() {
+    waitFor(Clock::now() + kPlayOutTimeout, [this] { return quiet_ || !ready(); });
 }
 
 bool PulseOutput::ready() const {
@@ -201,6 +205,13 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
     // Without an output not even the default sound can be heard: fail at once.
     if (!connect())
         return {};
+    // A sound told heard before its end (one that another was to follow)
+    // whose stream then ran dry is still in the sink: its last tens of
+    // milliseconds are heard only once the settling below ends. The flush
+    // further down would drop them, so they are waited for first (at most
+    // the sink's latency).
+    if (dry_ && !quiet_)
+        waitPlayedOut();
     std::unique_ptr<FrameSource> source = WaveSource::open(name);
     const Outcome outcome = source ? Outcome::File : Outcome::DefaultSound;
     if (!source)
@@ -296,7 +307,7 @@ void PulseOutput::release() {
         return;
     // Let go after the end of the last sound has been heard, not while the
     // sink still plays it.
-    waitFor(Clock::now() + kPlayOutTimeout, [this] { return quiet_ || !ready(); });
+    waitPlayedOut();
     if (listener_ == nullptr && !connecting_)
         disconnect();
 }

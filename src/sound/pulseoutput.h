@@ -69,6 +69,8 @@ private:
     void feed();
     void finish(bool heard);
     void waitFor(const std::chrono::steady_clock::time_point& deadline, auto&& done);
+    // Until the sink has played the end of the last sound (or lost it).
+    void waitPlayedOut();
 
     static void contextChanged(pa_context* c, void* self);
     static void streamChanged(pa_stream* s, void* self);
