@@ -205,13 +205,6 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
     // Without an output not even the default sound can be heard: fail at once.
     if (!connect())
         return {};
-    // A sound told heard before its end (one that another was to follow)
-    // whose stream then ran dry is still in the sink: its last tens of
-    // milliseconds are heard only once the settling below ends. The flush
-    // further down would drop them, so they are waited for first (at most
-    // the sink's latency).
-    if (dry_ && !quiet_)
-        waitPlayedOut();
     std::unique_ptr<FrameSource> source = WaveSource::open(name);
     const Outcome outcome = source ? Outcome::File : Outcome::DefaultSound;
     if (!source)
@@ -222,14 +215,18 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
     followed_ = followed;
     draining_ = false;
     stats_.firstWrite = Clock::now();
+    // A stream paused after its last sound was heard may still count the
+    // silence it was played on with (PipeWire pads a drained stream's last
+    // cycle): start afresh. A stream that ran dry while the sink still plays
+    // the end of the sound before (one told heard early, that another was to
+    // follow) is not flushed: that would drop the end from the sink. The
+    // first write goes where playing is now, right behind it (see feed()).
+    if (dry_ && quiet_)
+        forget(pa_stream_flush(stream_, nullptr, nullptr));
     // The end of the sound before is not waited for any more: this one
     // follows it in the stream.
     stopSettling();
     quiet_ = false;
-    // A stream that ran dry may still count the silence it was played on
-    // with (PipeWire pads a drained stream's last cycle): start afresh.
-    if (dry_)
-        forget(pa_stream_flush(stream_, nullptr, nullptr));
     feed();
     if (corked_) {
         corked_ = false;

@@ -163,6 +163,58 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     EXPECT_LE(median, 20.0);
 }
 
+// A recording of a reading counts as heard some tens of milliseconds before
+// its end, so that the next follows without silence. When the next comes
+// later than that (the reading walks over text that has no recording, or a
+// click held during the reading plays after it), the stream runs dry while the
+// sink still plays that end: the next sound must go right behind it, whole,
+// with that end whole too.
+TEST_P(ReadingTest, ARecordingThatComesLateLeavesTheEndBeforeItWhole) {
+    const std::string capturePath = path("capture.raw");
+    testwav::writeWav16(path("warm.wav"), kRate, 1, std::vector<std::int16_t>(480, 0));
+    ASSERT_TRUE(PlaySoundA(path("warm.wav").c_str(), nullptr, SND_FILENAME));
+    ASSERT_TRUE(server_->startRecording(capturePath));
+    QThread::msleep(500);
+    // From before the stream runs dry to after the sink has played it out.
+    const int pausesMs[] = {0, 15, 30, 45, 60, 75, 90, 120};
+    constexpr int kSounds = static_cast<int>(std::size(pausesMs)) + 1;
+    {
+        std::unique_ptr<BusyCores> busy;
+        if (GetParam().busy)
+            busy = std::make_unique<BusyCores>();
+        const platform::SoundSeries reading;
+        for (int i = 0; i < kSounds; ++i) {
+            EXPECT_TRUE(PlaySoundA(path(nameOf(i)).c_str(), nullptr, SND_FILENAME)) << i;
+            if (i + 1 < kSounds)
+                QThread::msleep(static_cast<unsigned long>(pausesMs[i]));
+        }
+    }
+    server_->stopRecording();
+
+    // Pieces of one level are one recording broken by a dropout of the
+    // server; a recording heard short without one lost its end.
+    std::vector<std::pair<capture::Piece, bool>> got; // and whether it came in pieces
+    std::string heard;
+    for (const capture::Piece& p : capture::pieces(capture::read(capturePath), kTolerance)) {
+        heard += std::to_string(p.level) + ":" + std::to_string(p.frames * 1000 / kRate) + "ms ";
+        if (!got.empty() && std::abs(p.level - got.back().first.level) <= kTolerance) {
+            got.back().first.frames += p.frames;
+            got.back().second = true;
+        } else {
+            got.push_back({p, false});
+        }
+    }
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(kSounds)) << "heard " << heard;
+    for (int i = 0; i < kSounds; ++i) {
+        const auto& [piece, broken] = got[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(piece.level, levelOf(i), kTolerance)
+            << "recording " << i << "; heard " << heard;
+        EXPECT_TRUE(broken || piece.frames == framesOf(i))
+            << "recording " << i << " (then a pause of " << (i < kSounds - 1 ? pausesMs[i] : 0)
+            << " ms) heard " << piece.frames << " frames of " << framesOf(i) << "; heard " << heard;
+    }
+}
+
 const ServerCase kCases[] = {
     {"pulseaudio", SoundServer::Kind::PulseAudio, false},
     {"pulseaudio_busy", SoundServer::Kind::PulseAudio, true},
