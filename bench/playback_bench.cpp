@@ -8,7 +8,8 @@
 //   returned   how long before the sink had played the end of a reading's last
 //              recording the call returned (median, worst).
 //
-//   bench_playback [readings per case, default 5]
+//   bench_playback [readings per case, default 5] [case: pulseaudio, pulseaudio_busy,
+//                                                  pipewire or pipewire_busy; default all]
 
 #include "platform/playbackgate.h"
 #include "platform/playsound.h"
@@ -132,8 +133,14 @@ int main(int argc, char** argv) {
         writeLevel(dir.filePath(QString::fromStdString(nameOf(i))).toStdString(), levelOf(i),
                    framesOf(i));
     std::printf("stream buffer %d ms, request every %d ms\n", sound::kBufferMs, sound::kRequestMs);
+    const std::string only = argc > 2 ? argv[2] : "";
     for (auto kind : {SoundServer::Kind::PulseAudio, SoundServer::Kind::PipeWire})
-        for (bool busy : {false, true})
-            runCase(kind, busy, readings, dir);
+        for (bool busy : {false, true}) {
+            const std::string name =
+                std::string(kind == SoundServer::Kind::PulseAudio ? "pulseaudio" : "pipewire") +
+                (busy ? "_busy" : "");
+            if (only.empty() || only == name)
+                runCase(kind, busy, readings, dir);
+        }
     return 0;
 }
