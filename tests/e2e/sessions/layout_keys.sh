@@ -39,8 +39,9 @@ sway)
   start_sway
   start_session_program
   wait_sway_window 'QIRAZO__3.45'
+  # Not exec'd: the session's end finds the keyboard as the child of its shell.
   coproc KEYBOARD {
-    exec env WAYLAND_DISPLAY="$WAYLAND_SOCKET" XDG_RUNTIME_DIR="$WORK/app-runtime" \
+    env WAYLAND_DISPLAY="$WAYLAND_SOCKET" XDG_RUNTIME_DIR="$WORK/app-runtime" \
       /usr/bin/python3 "$here/virtual_keyboard.py" "$WAYLAND_SOCKET" "$layouts" grp:caps_toggle \
       2>"$WORK/keyboard.log"
   }
