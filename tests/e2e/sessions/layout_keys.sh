@@ -50,7 +50,7 @@ sway)
     local reply=""
     echo "$*" >&"${KEYBOARD[1]}"
     read -r -t 30 reply <&"${KEYBOARD[0]}" || true
-    [ "$reply" = done ] || fail "the virtual keyboard took no keys: $(cat "$WORK/keyboard.log")"
+    [ "$reply" = "done" ] || fail "the virtual keyboard took no keys: $(cat "$WORK/keyboard.log")"
   }
   # The keyboard is new: the program takes its keymap first.
   press_now wait:0.7
