@@ -1,5 +1,6 @@
 #include "platform/whenactive.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -13,17 +14,23 @@ namespace {
 class ActivationWait : public QObject {
 public:
     ActivationWait(QWidget* window, std::function<void()> work, std::chrono::milliseconds limit)
-        : QObject(window), m_work(std::move(work)) {
+        : QObject(window), m_window(window), m_work(std::move(work)) {
+        // The window hears of its activation before its focused control gets
+        // the focus back; the work waits for that too. Both come before the
+        // next key, which may be one the work must come first for (Ctrl+C
+        // after Select All).
         window->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now->window() == m_window && m_window->isActiveWindow())
+                run();
+        });
         QTimer::singleShot(limit, this, &ActivationWait::run);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // The window hears of its activation before its focused control
-        // gets the focus back: the work waits for that too.
-        if (event->type() == QEvent::WindowActivate)
-            QTimer::singleShot(0, this, &ActivationWait::run);
+        if (event->type() == QEvent::WindowActivate && !m_window->focusWidget())
+            run();
         return false;
     }
 
@@ -36,6 +43,7 @@ private:
         work();
     }
 
+    QWidget* m_window;
     std::function<void()> m_work;
 };
 
