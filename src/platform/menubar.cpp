@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/menustyle.h"
 #include "platform/textview.h"
+#include "platform/whenactive.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -16,6 +17,14 @@
 #include <QScreen>
 
 namespace platform {
+namespace {
+
+// How long a command chosen from a menu waits for the window to have the
+// keyboard again; after that it runs, finding no focused control.
+constexpr std::chrono::milliseconds kFocusReturnLimit{1000};
+
+} // namespace
+
 MenuBar::MenuBar(ActionManager* manager, std::span<const core::TopItemDef> tree, QWidget* parent)
     : QWidget(parent), m_style(new MenuStyle) {
     setFocusPolicy(Qt::NoFocus);
@@ -190,7 +199,18 @@ void MenuBar::choose(Action* action) {
     // The menu is gone from the screen before the command runs.
     repaint();
     playEventSound(kMenuCommandSound);
-    action->execute();
+    // An edit command works on the window's focused control, which the
+    // closing drop-down may have left without the focus for a moment.
+    if (core::isEditCommand(action->command()))
+        runWhenActive(
+            window(),
+            [action = QPointer(action)] {
+                if (action)
+                    action->execute();
+            },
+            kFocusReturnLimit);
+    else
+        action->execute();
 }
 
 void MenuBar::dropOpenMenu() {

@@ -3,7 +3,8 @@
 // The main window's menu bar: top-level items laid out from the right edge,
 // each opening a drop-down of action clients. It never takes the keyboard
 // focus, so while a menu is open the edit commands still find the control
-// that had it. Keyboard mode (Alt, the arrows, Esc) is driven from an
+// that had it (on Wayland, once the window has the keyboard back from the
+// closing drop-down). Keyboard mode (Alt, the arrows, Esc) is driven from an
 // application event filter instead.
 
 #include "core/menutree.h"

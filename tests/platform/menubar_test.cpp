@@ -450,6 +450,26 @@ TEST_F(Menus, KeysOfAnArabicLayoutAreTheLettersAtTheirPlace) {
     EXPECT_TRUE(menu(0)->isVisible());
 }
 
+TEST_F(Menus, AnEditCommandWaitsForTheWindowToHaveTheKeyboardBack) {
+    // On Wayland a closing drop-down can leave the program without the
+    // keyboard until the compositor gives it back to the window: Select All
+    // chosen in that moment still selects the text area's text, then.
+    typeInto(Form1->Me, "abc");
+    press(Qt::Key_E, Qt::AltModifier); // refreshes the items
+    ASSERT_TRUE(menu(1)->actions().at(3)->isEnabled());
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    bar()->activate(1, 3);
+    EXPECT_EQ(Form1->Me->selLength(), 0);
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Form1->Me->selLength() == 3; }, 2000));
+}
+
 TEST_F(Menus, ADisabledItemChosenByKeyRunsNothing) {
     Form1->Me->setText("abc");
     // Down onto the disabled Cut is allowed; Enter closes and runs nothing.

@@ -37,52 +37,9 @@ xdotool windowfocus --sync "$WIN"
 for _ in $(seq "$group"); do xkeys capslock; done
 echo "layout $layouts, group $group: $(setxkbmap -query | grep layout)"
 
+press() { xkeys "$@"; }
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
-set_clipboard() { printf %s "$1" | xclip -selection clipboard; sleep 0.2; }
-is_running() { kill -0 "$APP_PID" 2>/dev/null; }
-
-# The layout is in force: the three keys type its letters.
-xkeys q w e
-# Ctrl+A, Ctrl+C: the whole text on the clipboard.
-set_clipboard none
-xkeys "ctrl+$(key a)" "ctrl+$(key c)"
-[ "$(clipboard)" = "$typed" ] || fail "Ctrl+A, Ctrl+C copied '$(clipboard)', not '$typed'"
-
-# Delete with the selection removes it: one more key leaves only its letter.
-xkeys delete q
-set_clipboard none
-xkeys "ctrl+$(key a)" "ctrl+$(key c)"
-[ "$(clipboard)" = "${typed:0:1}" ] || fail "Delete left '$(clipboard)'"
-
-# Ctrl+X cuts, Ctrl+V puts it back, Ctrl+Z takes the paste back.
-xkeys "ctrl+$(key x)"
-[ "$(clipboard)" = "${typed:0:1}" ] || fail "Ctrl+X cut '$(clipboard)'"
-xkeys "ctrl+$(key v)" "ctrl+$(key v)" "ctrl+$(key z)"
-set_clipboard none
-xkeys "ctrl+$(key a)" "ctrl+$(key c)"
-[ "$(clipboard)" = "${typed:0:1}" ] || fail "Ctrl+V, Ctrl+V, Ctrl+Z left '$(clipboard)'"
-
-# Alt+E, then the A key: Select All from the menu (Copy needs a selection).
-xkeys end w e
-set_clipboard none
-xkeys "alt+$(key e)" "$(key a)" "ctrl+$(key c)"
-[ "$(clipboard)" = "$typed" ] || fail "Alt+E, A selected '$(clipboard)'"
-
-# Alt alone, the arrows, Enter: EDITION is left of FILE; Select All is its
-# fourth item. Esc leaves the menus, so the next key types again.
-xkeys end # drops the selection
-set_clipboard none
-xkeys alt left down down down down return "ctrl+$(key c)"
-[ "$(clipboard)" = "$typed" ] || fail "Alt, Left, Down, Enter on Select All selected '$(clipboard)'"
-xkeys end alt escape q
-set_clipboard none
-xkeys "ctrl+$(key a)" "ctrl+$(key c)"
-[ "$(clipboard)" = "$typed${typed:0:1}" ] || fail "after Alt, Esc the text is '$(clipboard)'"
-
-# Alt+F, then the E key: the program ends.
-xkeys "alt+$(key f)" "$(key e)"
-for _ in $(seq 50); do is_running || break; sleep 0.1; done
-is_running && fail "Alt+F, E did not end the program"
-wait "$APP_PID" || fail "the program exited with $?: $(cat "$WORK/app.log")"
-APP_PID=""
+reset_clipboard() { printf none | xclip -selection clipboard; sleep 0.2; }
+. "$(dirname "$0")/layout_checks.sh"
+check_layout_keys
 echo "PASS: $layouts (group $group)"
