@@ -178,6 +178,72 @@ start_bus() {
   fail "no D-Bus daemon at $RUNTIME/$1"
 }
 
+# Starts GNOME Shell as a GNOME Wayland session has it (gnome-shell --wayland
+# --headless, on private session and system buses, its settings in a file of
+# its own) with a monitor of 1280 x 1024 logical pixels at SCALE (1 unless
+# given), and GNOME's X settings daemon, which tells X clients the scale as
+# in a real session. Sets WAYLAND_SOCKET, SESSION_DISPLAY and XAUTHORITY
+# (its Xwayland) and GNOME_VERSION.
+start_gnome() {
+  local scale=${1:-1} size features=""
+  need gnome-shell xprop
+  [ -x /usr/libexec/gsd-xsettings ] || missing_part "gnome-settings-daemon is not installed"
+  /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || missing_part "python3-gi is not installed"
+  GNOME_VERSION=$(gnome-shell --version | grep -o '[0-9][0-9.]*' | head -n 1)
+  make_runtime
+  # The shell's Xwayland makes its socket there as the session's user; a
+  # fresh system may not have the folder yet, or only as root made it.
+  if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %a /tmp/.X11-unix 2>/dev/null)" != 1777 ]; then
+    install -d /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
+  fi
+  # The shell asks the system bus for logind and others; a bus of its own
+  # without them lets it start, as in a container.
+  start_bus bus
+  start_bus system
+  # GNOME as installed scales by whole numbers only; the display settings
+  # offer fractional scales with its experimental framebuffer scaling, and
+  # from GNOME 47 on another one lets X clients draw at the screen's own
+  # resolution there (an older shell would drop the whole setting for a name
+  # it does not know).
+  install -d "$RUNTIME/config/glib-2.0/settings"
+  if [ "$scale" != "${scale%.*}" ]; then
+    features="'scale-monitor-framebuffer'"
+    [ "$(printf '%s\n' 47 "$GNOME_VERSION" | sort -V | head -n 1)" != 47 ] ||
+      features+=", 'xwayland-native-scaling'"
+    printf '[org/gnome/mutter]\nexperimental-features=[%s]\n' "$features" \
+      >"$RUNTIME/config/glib-2.0/settings/keyfile"
+  fi
+  [ "$(id -u)" -ne 0 ] || chown -R "$SESSION_USER" "$RUNTIME/config"
+  GNOME_VARS=(XDG_RUNTIME_DIR="$RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUNTIME/bus"
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$RUNTIME/system" XDG_CONFIG_HOME="$RUNTIME/config"
+    GSETTINGS_BACKEND=keyfile)
+  size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 1280 * s, 1024 * s }')
+  as_user "${GNOME_VARS[@]}" gnome-shell --wayland --headless --virtual-monitor "$size" \
+    >"$WORK/shell.log" 2>&1 &
+  SESSION_PIDS+=($!)
+  shell ready || { cat "$WORK/shell.log"; fail "GNOME Shell did not start"; }
+  [ "$scale" = 1 ] || shell scale "$scale" || fail "GNOME did not take scale $scale"
+  WAYLAND_SOCKET=$RUNTIME/wayland-0
+  wait_socket "$WAYLAND_SOCKET" "$WORK/shell.log"
+  SESSION_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$WORK/shell.log" | head -n 1)
+  [ -n "$SESSION_DISPLAY" ] || { cat "$WORK/shell.log"; fail "GNOME Shell started no Xwayland"; }
+  XAUTHORITY=$(compgen -G "$RUNTIME/.mutter-Xwaylandauth.*" | head -n 1) || true
+  export DISPLAY=$SESSION_DISPLAY XAUTHORITY
+  SESSION_DESKTOP=GNOME
+  as_user "${GNOME_VARS[@]}" DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" /usr/libexec/gsd-xsettings \
+    >"$WORK/xsettings.log" 2>&1 &
+  SESSION_PIDS+=($!)
+  for _ in $(seq 100); do
+    xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft.dpi' && return 0
+    kill -0 "${SESSION_PIDS[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$WORK/xsettings.log"
+  fail "GNOME's X settings daemon set no Xft.dpi"
+}
+
+shell() { as_user "${GNOME_VARS[@]}" /usr/bin/python3 "$here/gnome_shell.py" "$@"; }
+
 # Waits (20 s at most) for the program's X window titled exactly TITLE to be
 # mapped and sets WIN to it, with the client area's place (client_geometry).
 # Only the program's own windows count: GNOME Shell's frames are X windows of
