@@ -342,17 +342,21 @@ wait_kwin_window() {
 
 # Passes (exit 0) when the screenshot SHOT, taken in the output's own pixels
 # at SCALE, shows the letter button أ of the main window whose client area
-# is at CX CY (logical pixels) drawn for that scale, pixel for pixel; fails
+# is at CX CY (logical pixels; both empty: anywhere, for a compositor that
+# tells no one where a window is) drawn for that scale, pixel for pixel; fails
 # otherwise. At a fractional scale the compositor and the toolkit must agree
 # on it (the fractional-scale protocol, Qt 6.5 on the toolkit's side): where
 # COMPOSITOR-VERSION is below MINIMUM or Qt below 6.5, the window is drawn at
 # the next whole scale and shrunk and every picture is soft whatever the
-# program does; the test says so and is skipped (77) there.
-# check_letter_drawing SHOT SCALE SOURCE-DIR COMPOSITOR COMPOSITOR-VERSION MINIMUM
+# program does; the test says so and is skipped (77) there. MINIMUM "-": no
+# version draws that way at a fractional scale; HOW says what it does instead.
+# check_letter_drawing SHOT SCALE SOURCE-DIR COMPOSITOR COMPOSITOR-VERSION MINIMUM [HOW]
 check_letter_drawing() {
-  local shot=$1 scale=$2 source=$3 name=$4 version=$5 minimum=$6 percent left top result qt
+  local shot=$1 scale=$2 source=$3 name=$4 version=$5 minimum=$6 how=${7:-} percent left top result qt
   percent=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 100 + 0.5 }')
-  read -r left top < <(awk -v s="$scale" -v x="$CX" -v y="$CY" 'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
+  left=- top=-
+  [ -z "${CX:-}${CY:-}" ] ||
+    read -r left top < <(awk -v s="$scale" -v x="$CX" -v y="$CY" 'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
   if result=$(/usr/bin/python3 "$here/../../support/letterdrawing.py" "$shot" \
     "$source/resources/pictures/$percent/letter01.bmp" "$left" "$top" "$scale" 2>&1); then
     echo "$name at scale $scale: $result"
@@ -360,9 +364,13 @@ check_letter_drawing() {
   fi
   if [ "$percent" != $((percent / 100 * 100)) ]; then
     qt=$(basename "$(compgen -G '/usr/lib/*/libQt6Core.so.6.*.*' | head -n 1)" | sed 's/libQt6Core.so.//')
-    if [ "$(printf '%s\n' "$minimum" "$version" | sort -V | head -n 1)" != "$minimum" ] ||
+    if [ "$minimum" = - ] || [ "$(printf '%s\n' "$minimum" "$version" | sort -V | head -n 1)" != "$minimum" ] ||
       [ "$(printf '%s\n' 6.5 "$qt" | sort -V | head -n 1)" != 6.5 ]; then
-      echo "$name $version and Qt $qt draw scale $scale at the next whole scale, shrunk: $result"
+      if [ -n "$how" ]; then
+        echo "$name $version $how: $result"
+      else
+        echo "$name $version and Qt $qt draw scale $scale at the next whole scale, shrunk: $result"
+      fi
       exit 77
     fi
   fi
