@@ -233,13 +233,17 @@ start_gnome() {
   as_user "${GNOME_VARS[@]}" DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" /usr/libexec/gsd-xsettings \
     >"$WORK/xsettings.log" 2>&1 &
   SESSION_PIDS+=($!)
+  # At a whole scale the X screen is in the monitor's pixels and the daemon
+  # says 96 dpi times the scale, once it has read the monitors' setting.
+  local dpi='[0-9]+'
+  [ "$scale" != "${scale%.*}" ] || dpi=$((96 * scale))
   for _ in $(seq 100); do
-    xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q 'Xft.dpi' && return 0
+    xprop -root RESOURCE_MANAGER 2>/dev/null | grep -qE "Xft\.dpi:[^0-9]*$dpi([^0-9]|\$)" && return 0
     kill -0 "${SESSION_PIDS[-1]}" 2>/dev/null || break
     sleep 0.1
   done
   cat "$WORK/xsettings.log"
-  fail "GNOME's X settings daemon set no Xft.dpi"
+  fail "GNOME's X settings daemon set no Xft.dpi ($dpi): $(xprop -root RESOURCE_MANAGER 2>&1)"
 }
 
 shell() { as_user "${GNOME_VARS[@]}" /usr/bin/python3 "$here/gnome_shell.py" "$@"; }
