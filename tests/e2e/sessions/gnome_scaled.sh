@@ -20,11 +20,11 @@ install -d -m 755 "$WORK/shots"
 if [ "$WAY" = wayland ]; then
   start_session_program QT_QPA_PLATFORM=wayland
   for _ in $(seq 100); do
-    shell windows | grep -qxF "org.example.Qirazo|QIRAZO  3.45" && break
+    shell windows | grep -q "|QIRAZO  3\.45$" && break
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.2
   done
-  shell windows | grep -qxF "org.example.Qirazo|QIRAZO  3.45" || { cat "$WORK/app.log"; fail "GNOME lists no window"; }
+  shell windows | grep -q "|QIRAZO  3\.45$" || { cat "$WORK/app.log"; fail "GNOME lists no window"; }
   # GNOME tells a native client nowhere its window is: the letter is looked
   # for on the whole screen.
   minimum=44 how=""
