@@ -17,7 +17,7 @@ packages=(
   debootstrap debian-archive-keyring util-linux mount gzip
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   qt6ct
-  qt6-wayland sway grim wtype wl-clipboard xwayland gnome-shell kwin-wayland kwin-style-breeze python3-gi
+  qt6-wayland sway grim wtype wl-clipboard xwayland gnome-shell gnome-settings-daemon kwin-wayland kwin-style-breeze python3-gi
 )
 
 missing=()

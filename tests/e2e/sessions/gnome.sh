@@ -8,35 +8,11 @@
 # Usage: gnome.sh PROGRAM APP-ID
 . "$(dirname "$0")/lib.sh" "$1"
 APP_ID_WANTED=$2
-need gnome-shell xdotool xprop xwininfo
-/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || missing_part "python3-gi is not installed"
+need xdotool xwininfo
 make_level "$WORK/rec/a.wav" 1000 0.3
-make_runtime
-# The shell's Xwayland makes its socket there as the session's user; a fresh
-# system may not have the folder yet, or only as root made it.
-if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %a /tmp/.X11-unix 2>/dev/null)" != 1777 ]; then
-  install -d /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
-fi
+start_gnome
 install -d -m 755 "$WORK/shots"
 [ "$(id -u)" -ne 0 ] || chown "$SESSION_USER" "$WORK/shots"
-# The shell asks the system bus for logind and others; a bus of its own
-# without them lets it start, as in a container.
-start_bus bus
-start_bus system
-bus_vars=(XDG_RUNTIME_DIR="$RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUNTIME/bus"
-  DBUS_SYSTEM_BUS_ADDRESS="unix:path=$RUNTIME/system")
-as_user "${bus_vars[@]}" gnome-shell --wayland --headless --virtual-monitor 1280x1024 \
-  >"$WORK/shell.log" 2>&1 &
-SESSION_PIDS+=($!)
-shell() { as_user "${bus_vars[@]}" /usr/bin/python3 "$here/gnome_shell.py" "$@"; }
-shell ready || { cat "$WORK/shell.log"; fail "GNOME Shell did not start"; }
-WAYLAND_SOCKET=$RUNTIME/wayland-0
-wait_socket "$WAYLAND_SOCKET" "$WORK/shell.log"
-SESSION_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$WORK/shell.log" | head -n 1)
-[ -n "$SESSION_DISPLAY" ] || { cat "$WORK/shell.log"; fail "GNOME Shell started no Xwayland"; }
-XAUTHORITY=$(compgen -G "$RUNTIME/.mutter-Xwaylandauth.*" | head -n 1) || true
-export DISPLAY=$SESSION_DISPLAY XAUTHORITY
-SESSION_DESKTOP=GNOME
 start_session_program XAUTHORITY="$XAUTHORITY"
 
 wait_x_window 'QIRAZO  3\.45'

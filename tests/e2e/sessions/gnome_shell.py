@@ -5,7 +5,9 @@ this takes those names first.
 
 Usage: gnome_shell.py ready            waits for the shell
        gnome_shell.py windows          one line per window: wm-class|title
-       gnome_shell.py screenshot PATH"""
+       gnome_shell.py screenshot PATH
+       gnome_shell.py scale SCALE      sets the monitor's scale, as GNOME's
+                                       display settings do"""
 import sys
 import time
 
@@ -57,5 +59,22 @@ elif command == "screenshot":
                  GLib.Variant("(bbs)", (False, False, sys.argv[2])))
     if not ok:
         sys.exit("GNOME Shell took no screenshot")
+elif command == "scale":
+    config = ("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+              "org.gnome.Mutter.DisplayConfig")
+    serial, monitors, _, _ = call(*config, "GetCurrentState")
+    (connector, _, _, _), modes, _ = monitors[0]
+    mode = next(m for m in modes if m[6].get("is-current"))
+    # The scales GNOME offers for the mode: those that give the screen a whole
+    # number of logical pixels; fractional ones only with its experimental
+    # framebuffer scaling.
+    wanted = float(sys.argv[2])
+    scale = min(mode[5], key=lambda s: abs(s - wanted))
+    if abs(scale - wanted) > 0.001:
+        sys.exit(f"GNOME offers no scale {wanted} for {mode[1]}x{mode[2]}, only {mode[5]}")
+    # Applied for this session only (method 1): GNOME asks no confirmation.
+    call(*config, "ApplyMonitorsConfig",
+         GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})",
+                      (serial, 1, [(0, 0, scale, 0, True, [(connector, mode[0], {})])], {})))
 else:
     sys.exit(f"unknown command {command}")

@@ -178,6 +178,76 @@ start_bus() {
   fail "no D-Bus daemon at $RUNTIME/$1"
 }
 
+# Starts GNOME Shell as a GNOME Wayland session has it (gnome-shell --wayland
+# --headless, on private session and system buses, its settings in a file of
+# its own) with a monitor of 1280 x 1024 logical pixels at SCALE (1 unless
+# given), and GNOME's X settings daemon, which tells X clients the scale as
+# in a real session. Sets WAYLAND_SOCKET, SESSION_DISPLAY and XAUTHORITY
+# (its Xwayland) and GNOME_VERSION.
+start_gnome() {
+  local scale=${1:-1} size features=""
+  need gnome-shell xprop
+  [ -x /usr/libexec/gsd-xsettings ] || missing_part "gnome-settings-daemon is not installed"
+  /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || missing_part "python3-gi is not installed"
+  GNOME_VERSION=$(gnome-shell --version | grep -o '[0-9][0-9.]*' | head -n 1)
+  make_runtime
+  # The shell's Xwayland makes its socket there as the session's user; a
+  # fresh system may not have the folder yet, or only as root made it.
+  if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %a /tmp/.X11-unix 2>/dev/null)" != 1777 ]; then
+    install -d /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
+  fi
+  # The shell asks the system bus for logind and others; a bus of its own
+  # without them lets it start, as in a container.
+  start_bus bus
+  start_bus system
+  # GNOME as installed scales by whole numbers only; the display settings
+  # offer fractional scales with its experimental framebuffer scaling, and
+  # from GNOME 47 on another one lets X clients draw at the screen's own
+  # resolution there (an older shell would drop the whole setting for a name
+  # it does not know).
+  install -d "$RUNTIME/config/glib-2.0/settings"
+  if [ "$scale" != "${scale%.*}" ]; then
+    features="'scale-monitor-framebuffer'"
+    [ "$(printf '%s\n' 47 "$GNOME_VERSION" | sort -V | head -n 1)" != 47 ] ||
+      features+=", 'xwayland-native-scaling'"
+    printf '[org/gnome/mutter]\nexperimental-features=[%s]\n' "$features" \
+      >"$RUNTIME/config/glib-2.0/settings/keyfile"
+  fi
+  [ "$(id -u)" -ne 0 ] || chown -R "$SESSION_USER" "$RUNTIME/config"
+  GNOME_VARS=(XDG_RUNTIME_DIR="$RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$RUNTIME/bus"
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$RUNTIME/system" XDG_CONFIG_HOME="$RUNTIME/config"
+    GSETTINGS_BACKEND=keyfile)
+  size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 1280 * s, 1024 * s }')
+  as_user "${GNOME_VARS[@]}" gnome-shell --wayland --headless --virtual-monitor "$size" \
+    >"$WORK/shell.log" 2>&1 &
+  SESSION_PIDS+=($!)
+  shell ready || { cat "$WORK/shell.log"; fail "GNOME Shell did not start"; }
+  [ "$scale" = 1 ] || shell scale "$scale" || fail "GNOME did not take scale $scale"
+  WAYLAND_SOCKET=$RUNTIME/wayland-0
+  wait_socket "$WAYLAND_SOCKET" "$WORK/shell.log"
+  SESSION_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$WORK/shell.log" | head -n 1)
+  [ -n "$SESSION_DISPLAY" ] || { cat "$WORK/shell.log"; fail "GNOME Shell started no Xwayland"; }
+  XAUTHORITY=$(compgen -G "$RUNTIME/.mutter-Xwaylandauth.*" | head -n 1) || true
+  export DISPLAY=$SESSION_DISPLAY XAUTHORITY
+  SESSION_DESKTOP=GNOME
+  as_user "${GNOME_VARS[@]}" DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" /usr/libexec/gsd-xsettings \
+    >"$WORK/xsettings.log" 2>&1 &
+  SESSION_PIDS+=($!)
+  # At a whole scale the X screen is in the monitor's pixels and the daemon
+  # says 96 dpi times the scale, once it has read the monitors' setting.
+  local dpi='[0-9]+'
+  [ "$scale" != "${scale%.*}" ] || dpi=$((96 * scale))
+  for _ in $(seq 100); do
+    xprop -root RESOURCE_MANAGER 2>/dev/null | grep -qE "Xft\.dpi:[^0-9]*$dpi([^0-9]|\$)" && return 0
+    kill -0 "${SESSION_PIDS[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$WORK/xsettings.log"
+  fail "GNOME's X settings daemon set no Xft.dpi ($dpi): $(xprop -root RESOURCE_MANAGER 2>&1)"
+}
+
+shell() { as_user "${GNOME_VARS[@]}" /usr/bin/python3 "$here/gnome_shell.py" "$@"; }
+
 # Waits (20 s at most) for the program's X window titled exactly TITLE to be
 # mapped and sets WIN to it, with the client area's place (client_geometry).
 # Only the program's own windows count: GNOME Shell's frames are X windows of
@@ -276,17 +346,21 @@ wait_kwin_window() {
 
 # Passes (exit 0) when the screenshot SHOT, taken in the output's own pixels
 # at SCALE, shows the letter button أ of the main window whose client area
-# is at CX CY (logical pixels) drawn for that scale, pixel for pixel; fails
+# is at CX CY (logical pixels; both empty: anywhere, for a compositor that
+# tells no one where a window is) drawn for that scale, pixel for pixel; fails
 # otherwise. At a fractional scale the compositor and the toolkit must agree
 # on it (the fractional-scale protocol, Qt 6.5 on the toolkit's side): where
 # COMPOSITOR-VERSION is below MINIMUM or Qt below 6.5, the window is drawn at
 # the next whole scale and shrunk and every picture is soft whatever the
-# program does; the test says so and is skipped (77) there.
-# check_letter_drawing SHOT SCALE SOURCE-DIR COMPOSITOR COMPOSITOR-VERSION MINIMUM
+# program does; the test says so and is skipped (77) there. MINIMUM "-": no
+# version draws that way at a fractional scale; HOW says what it does instead.
+# check_letter_drawing SHOT SCALE SOURCE-DIR COMPOSITOR COMPOSITOR-VERSION MINIMUM [HOW]
 check_letter_drawing() {
-  local shot=$1 scale=$2 source=$3 name=$4 version=$5 minimum=$6 percent left top result qt
+  local shot=$1 scale=$2 source=$3 name=$4 version=$5 minimum=$6 how=${7:-} percent left top result qt
   percent=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 100 + 0.5 }')
-  read -r left top < <(awk -v s="$scale" -v x="$CX" -v y="$CY" 'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
+  left=- top=-
+  [ -z "${CX:-}${CY:-}" ] ||
+    read -r left top < <(awk -v s="$scale" -v x="$CX" -v y="$CY" 'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
   if result=$(/usr/bin/python3 "$here/../../support/letterdrawing.py" "$shot" \
     "$source/resources/pictures/$percent/letter01.bmp" "$left" "$top" "$scale" 2>&1); then
     echo "$name at scale $scale: $result"
@@ -294,9 +368,13 @@ check_letter_drawing() {
   fi
   if [ "$percent" != $((percent / 100 * 100)) ]; then
     qt=$(basename "$(compgen -G '/usr/lib/*/libQt6Core.so.6.*.*' | head -n 1)" | sed 's/libQt6Core.so.//')
-    if [ "$(printf '%s\n' "$minimum" "$version" | sort -V | head -n 1)" != "$minimum" ] ||
+    if [ "$minimum" = - ] || [ "$(printf '%s\n' "$minimum" "$version" | sort -V | head -n 1)" != "$minimum" ] ||
       [ "$(printf '%s\n' 6.5 "$qt" | sort -V | head -n 1)" != 6.5 ]; then
-      echo "$name $version and Qt $qt draw scale $scale at the next whole scale, shrunk: $result"
+      if [ -n "$how" ]; then
+        echo "$name $version $how: $result"
+      else
+        echo "$name $version and Qt $qt draw scale $scale at the next whole scale, shrunk: $result"
+      fi
       exit 77
     fi
   fi
