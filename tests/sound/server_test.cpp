@@ -84,17 +84,21 @@ protected:
                                 std::vector<std::int16_t>(framesOf(i), levelOf(i)));
     }
     void TearDown() override { stopServer(); }
+
+    void connectAndRecord(const std::string& capturePath) {
+        // The first sound opens the connection, as the first press does.
+        testwav::writeWav16(path("warm.wav"), kRate, 1, std::vector<std::int16_t>(480, 0));
+        ASSERT_TRUE(PlaySoundA(path("warm.wav").c_str(), nullptr, SND_FILENAME));
+        ASSERT_TRUE(server_->startRecording(capturePath));
+        // PipeWire sets its cycle anew when the recorder joins, and may drop
+        // a cycle meanwhile: that is the recorder's doing, so let it settle.
+        QThread::msleep(500);
+    }
 };
 
 TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     const std::string capturePath = path("capture.raw");
-    // The first sound opens the connection, as the first press does.
-    testwav::writeWav16(path("warm.wav"), kRate, 1, std::vector<std::int16_t>(480, 0));
-    ASSERT_TRUE(PlaySoundA(path("warm.wav").c_str(), nullptr, SND_FILENAME));
-    ASSERT_TRUE(server_->startRecording(capturePath));
-    // PipeWire sets its cycle anew when the recorder joins, and may drop a
-    // cycle meanwhile: that is the recorder's doing, so let it settle first.
-    QThread::msleep(500);
+    ASSERT_NO_FATAL_FAILURE(connectAndRecord(capturePath));
     {
         std::unique_ptr<BusyCores> busy;
         if (GetParam().busy)
@@ -171,10 +175,7 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
 // with that end whole too.
 TEST_P(ReadingTest, ARecordingThatComesLateLeavesTheEndBeforeItWhole) {
     const std::string capturePath = path("capture.raw");
-    testwav::writeWav16(path("warm.wav"), kRate, 1, std::vector<std::int16_t>(480, 0));
-    ASSERT_TRUE(PlaySoundA(path("warm.wav").c_str(), nullptr, SND_FILENAME));
-    ASSERT_TRUE(server_->startRecording(capturePath));
-    QThread::msleep(500);
+    ASSERT_NO_FATAL_FAILURE(connectAndRecord(capturePath));
     // From before the stream runs dry to after the sink has played it out.
     const int pausesMs[] = {0, 15, 30, 45, 60, 75, 90, 120};
     constexpr int kSounds = static_cast<int>(std::size(pausesMs)) + 1;
