@@ -39,8 +39,9 @@ else
     sleep 0.1
   done
   minimum=- how="draws X clients at scale 1 and enlarges them"
-  [ "$(printf '%s\n' 47 "$GNOME_VERSION" | sort -V | head -n 1)" != 47 ] ||
+  if at_least 47 "$GNOME_VERSION"; then
     how="draws X clients at the next whole scale and shrinks them"
+  fi
 fi
 shell screenshot "$WORK/shots/gnome-scaled.png" || fail "no screenshot"
 mkdir -p "${SCREENSHOTS:-$WORK}"

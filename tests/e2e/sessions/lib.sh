@@ -38,6 +38,11 @@ need() {
   done
 }
 
+# True when VERSION is MINIMUM or later: at_least MINIMUM VERSION
+at_least() {
+  [ "$(printf '%s\n' "$1" "$2" | sort -V | head -n 1)" = "$1" ]
+}
+
 # Runs a command as the session's user: as root through runuser (the user is
 # made on first use), as anyone else directly. The environment is only what
 # is given, so nothing of the caller's desktop leaks into the session.
@@ -208,8 +213,7 @@ start_gnome() {
   install -d "$RUNTIME/config/glib-2.0/settings"
   if [ "$scale" != "${scale%.*}" ]; then
     features="'scale-monitor-framebuffer'"
-    [ "$(printf '%s\n' 47 "$GNOME_VERSION" | sort -V | head -n 1)" != 47 ] ||
-      features+=", 'xwayland-native-scaling'"
+    if at_least 47 "$GNOME_VERSION"; then features+=", 'xwayland-native-scaling'"; fi
     printf '[org/gnome/mutter]\nexperimental-features=[%s]\n' "$features" \
       >"$RUNTIME/config/glib-2.0/settings/keyfile"
   fi
@@ -368,8 +372,7 @@ check_letter_drawing() {
   fi
   if [ "$percent" != $((percent / 100 * 100)) ]; then
     qt=$(basename "$(compgen -G '/usr/lib/*/libQt6Core.so.6.*.*' | head -n 1)" | sed 's/libQt6Core.so.//')
-    if [ "$minimum" = - ] || [ "$(printf '%s\n' "$minimum" "$version" | sort -V | head -n 1)" != "$minimum" ] ||
-      [ "$(printf '%s\n' 6.5 "$qt" | sort -V | head -n 1)" != 6.5 ]; then
+    if [ "$minimum" = - ] || ! at_least "$minimum" "$version" || ! at_least 6.5 "$qt"; then
       if [ -n "$how" ]; then
         echo "$name $version $how: $result"
       else
