@@ -6,6 +6,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -85,6 +86,16 @@ void PulseOutput::waitFor(const Clock::time_point& deadline, auto&& done) {
     }
 }
 
+void PulseOutput::awaitOperation(pa_operation* op, const Clock::time_point& deadline, auto&& done) {
+    waitFor(deadline, done);
+    if (op != nullptr) {
+        // Its answer, should it still come, must not reach the waiter's
+        // variables once the wait is over.
+        pa_operation_cancel(op);
+        pa_operation_unref(op);
+    }
+}
+
 void PulseOutput::waitPlayedOut() {
     waitFor(Clock::now() + kPlayOutTimeout, [this] { return quiet_ || !ready(); });
 }
@@ -131,6 +142,21 @@ bool PulseOutput::connect() {
         disconnect();
         return false;
     }
+    // Which server: PipeWire's layer pads a drained stream (see checkDrain()).
+    struct Asked {
+        bool answered = false;
+        bool pipeWire = false;
+    } asked;
+    auto told = [](pa_context*, const pa_server_info* info, void* to) {
+        auto* a = static_cast<Asked*>(to);
+        a->answered = true;
+        a->pipeWire = info != nullptr && info->server_name != nullptr &&
+                      std::strstr(info->server_name, "PipeWire") != nullptr;
+    };
+    awaitOperation(pa_context_get_server_info(context_, told, &asked), deadline, [&] {
+        return asked.answered || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+    });
+    padsDrains_ = asked.pipeWire;
 
     const pa_sample_spec spec{PA_SAMPLE_S16NE, kOutputRate, kOutputChannels};
     stream_ = pa_stream_new(context_, core::kProgramName, &spec, nullptr);
@@ -205,6 +231,7 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
     // Without an output not even the default sound can be heard: fail at once.
     if (!connect())
         return {};
+    checkDrain();
     std::unique_ptr<FrameSource> source = WaveSource::open(name);
     const Outcome outcome = source ? Outcome::File : Outcome::DefaultSound;
     if (!source)
@@ -233,6 +260,31 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
         forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
     }
     return {outcome, seconds};
+}
+
+void PulseOutput::checkDrain() {
+    // Only a sound told heard before its end leaves a drain under way, and
+    // only PipeWire pads one.
+    if (!padsDrains_ || dry_ || writes_ != drainAt_ || !ready())
+        return;
+    // The server pads the drained stream's last cycle with silence once it
+    // holds less than a cycle, and plays on from behind the padding: a sound
+    // that comes after that (the reading walked over text without a
+    // recording, or a click held during it came next) and were written
+    // behind the last would lose its start to the padding. Ask where the
+    // server is. While it still holds some of the last sound, the next cycle
+    // (or the one after) plays it whole, and this sound goes right behind;
+    // the answer comes within a millisecond or so, ahead of that cycle.
+    bool updated = false;
+    auto done = [](pa_stream*, int, void* flag) { *static_cast<bool*>(flag) = true; };
+    awaitOperation(pa_stream_update_timing_info(stream_, done, &updated),
+                   Clock::now() + std::chrono::milliseconds(kBufferMs),
+                   [&] { return updated || dry_ || !ready(); });
+    const pa_timing_info* t =
+        updated && !dry_ && ready() ? pa_stream_get_timing_info(stream_) : nullptr;
+    if (t != nullptr && t->read_index_corrupt == 0 && t->write_index_corrupt == 0 &&
+        t->read_index >= t->write_index)
+        dry_ = true; // written where playing is now, see feed()
 }
 
 void PulseOutput::feed() {

@@ -17,6 +17,7 @@
 struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
+struct pa_operation;
 struct pa_time_event;
 struct pa_mainloop_api;
 struct timeval;
@@ -69,8 +70,15 @@ private:
     void feed();
     void finish(bool heard);
     void waitFor(const std::chrono::steady_clock::time_point& deadline, auto&& done);
+    // Waits as waitFor() for an operation whose callback sets what `done`
+    // reads, then cancels it, so that a late answer finds no waiter.
+    void awaitOperation(pa_operation* op, const std::chrono::steady_clock::time_point& deadline,
+                        auto&& done);
     // Until the sink has played the end of the last sound (or lost it).
     void waitPlayedOut();
+    // Before a sound that comes while the one before is being drained:
+    // whether the server has already played on past its end.
+    void checkDrain();
 
     static void contextChanged(pa_context* c, void* self);
     static void streamChanged(pa_stream* s, void* self);
@@ -103,6 +111,7 @@ private:
     std::uint64_t writes_ = 0;        // writes so far
     std::uint64_t drainAt_ = 0;       // writes when the last drain was asked for
     bool connecting_ = false;         // a connection is being made, by one thread
+    bool padsDrains_ = false;         // the server is PipeWire's layer, see checkDrain()
     std::chrono::steady_clock::time_point toldHeard_; // when the last sound was told heard
     std::vector<std::int16_t> chime_;
     Stats stats_;

@@ -10,12 +10,14 @@
 #include "playbackfixture.h"
 #include "support/capture.h"
 #include "support/soundserver.h"
+#include "support/stallprobe.h"
 #include "support/testreading.h"
 #include "support/wavwriter.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -23,6 +25,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -96,9 +101,73 @@ protected:
     }
 };
 
+// A machine that stops for longer than a cycle of the server makes the
+// server lose sound whatever its clients do: a virtual machine whose host
+// takes its processors away (this one's does, for up to some 90 ms while
+// both cores are busy). PipeWire's cycle is 21 ms; from 20 ms on, what a
+// reading lost is put down to the machine. Shorter stalls, which both servers
+// were measured to ride out, excuse nothing.
+constexpr double kMachineStallMs = 20.0;
+
+// What a reading of the recordings 0, 1, ... was heard as: one entry per
+// recording, its pieces put together again.
+struct Heard {
+    capture::Piece piece;
+    int pieces = 1;
+    std::size_t silenceWithin = 0;
+};
+
+std::vector<Heard> heardAs(const std::string& capturePath, std::string& description) {
+    std::vector<Heard> got;
+    for (const capture::Piece& p : capture::pieces(capture::read(capturePath), kTolerance)) {
+        description +=
+            std::to_string(p.level) + ":" + std::to_string(p.frames * 1000 / kRate) + "ms ";
+        if (!got.empty() && std::abs(p.level - got.back().piece.level) <= kTolerance) {
+            got.back().piece.frames += p.frames;
+            got.back().silenceWithin += p.silenceBefore;
+            ++got.back().pieces;
+        } else {
+            got.push_back({p});
+        }
+    }
+    return got;
+}
+
+// Every recording heard in order, none longer than its file; and each whole,
+// in one piece, unless the machine stalled meanwhile.
+void expectHeardWhole(const std::vector<Heard>& got, int count, const StallProbe& stalls,
+                      const std::string& heard, const std::function<std::string(int)>& about) {
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(count)) << "heard " << heard;
+    bool excused = stalls.worstLateMs() >= kMachineStallMs;
+    if (!stalls.realTime()) {
+        // Without real-time priority the watch is delayed by the load too
+        // and cannot tell a stall of the machine; in CI it must be able to.
+        if (inCi())
+            ADD_FAILURE() << "no real-time priority to watch the machine for stalls";
+        std::printf("cannot watch the machine for stalls: breaks are not checked\n");
+        excused = true;
+    }
+    int broken = 0;
+    for (int i = 0; i < count; ++i) {
+        const Heard& h = got[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(h.piece.level, levelOf(i), kTolerance) << about(i) << "; heard " << heard;
+        ASSERT_LE(h.piece.frames, framesOf(i)) << about(i) << "; heard " << heard;
+        const bool whole = h.pieces == 1 && h.piece.frames == framesOf(i);
+        broken += whole ? 0 : 1;
+        EXPECT_TRUE(whole || excused)
+            << about(i) << " heard in " << h.pieces << " pieces, " << h.piece.frames
+            << " frames of " << framesOf(i) << ", and the machine stalled for no more than "
+            << stalls.worstLateMs() << " ms; heard " << heard;
+    }
+    std::printf("%d of %d recordings broken; the machine stalled for up to %.1f ms (%.0f ms "
+                "taken by the host)\n",
+                broken, count, stalls.worstLateMs(), stalls.stolenMs());
+}
+
 TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     const std::string capturePath = path("capture.raw");
     ASSERT_NO_FATAL_FAILURE(connectAndRecord(capturePath));
+    StallProbe stalls;
     {
         std::unique_ptr<BusyCores> busy;
         if (GetParam().busy)
@@ -109,54 +178,15 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
             EXPECT_TRUE(PlaySoundA(path(nameOf(i)).c_str(), nullptr, SND_FILENAME)) << i;
     }
     server_->stopRecording();
+    stalls.stop();
 
-    // A loaded machine makes the server itself drop out now and then: it
-    // plays silence where it had nothing in time (PipeWire: a whole cycle of
-    // its graph), and a recording comes in pieces, or loses what came late.
-    // Those are counted (the benchmark's figure) and the pieces of one
-    // recording are put together again. What must hold is the program's part:
-    // every recording, in order, no frame more than it has, none missing
-    // without a dropout, and no silence between two recordings that the
-    // design puts there.
-    struct Heard {
-        capture::Piece piece;
-        std::size_t silenceWithin = 0;
-    };
-    std::vector<Heard> got;
-    int dropouts = 0;
     std::string heard;
-    for (const capture::Piece& p : capture::pieces(capture::read(capturePath), kTolerance)) {
-        heard += std::to_string(p.level) + ":" + std::to_string(p.frames * 1000 / kRate) + "ms ";
-        if (!got.empty() && std::abs(p.level - got.back().piece.level) <= kTolerance) {
-            got.back().piece.frames += p.frames;
-            got.back().silenceWithin += p.silenceBefore;
-            ++dropouts;
-        } else {
-            got.push_back({p});
-        }
-    }
+    const std::vector<Heard> got = heardAs(capturePath, heard);
+    ASSERT_NO_FATAL_FAILURE(expectHeardWhole(
+        got, kLetters, stalls, heard, [](int i) { return "recording " + std::to_string(i); }));
     std::vector<double> silences;
-    std::size_t missing = 0;
     for (std::size_t p = 1; p < got.size(); ++p)
         silences.push_back(static_cast<double>(got[p].piece.silenceBefore) * 1000.0 / kRate);
-    ASSERT_EQ(got.size(), static_cast<std::size_t>(kLetters)) << "heard " << heard;
-    for (int i = 0; i < kLetters; ++i) {
-        const auto& h = got[static_cast<std::size_t>(i)];
-        EXPECT_NEAR(h.piece.level, levelOf(i), kTolerance)
-            << "recording " << i << "; heard " << heard;
-        ASSERT_LE(h.piece.frames, framesOf(i)) << "recording " << i << "; heard " << heard;
-        const std::size_t lost = framesOf(i) - h.piece.frames;
-        const std::size_t silenceAround =
-            h.silenceWithin + (i > 0 ? h.piece.silenceBefore : 0) +
-            (i + 1 < kLetters ? got[static_cast<std::size_t>(i) + 1].piece.silenceBefore : 0);
-        // A server that ran dry may also skip what came late (PulseAudio
-        // plays on from where it would have been): frames are missing only
-        // where silence was heard.
-        EXPECT_TRUE(lost == 0 || silenceAround > 0) << "recording " << i << " lost " << lost
-                                                    << " frames without a dropout; heard " << heard;
-        missing += lost;
-    }
-    std::printf("%s: %d dropouts, %zu frames lost to them\n", GetParam().label, dropouts, missing);
     std::sort(silences.begin(), silences.end());
     const double median = silences[silences.size() / 2];
     const double worst = silences.back();
@@ -179,6 +209,7 @@ TEST_P(ReadingTest, ARecordingThatComesLateLeavesTheEndBeforeItWhole) {
     // From before the stream runs dry to after the sink has played it out.
     const int pausesMs[] = {0, 15, 30, 45, 60, 75, 90, 120};
     constexpr int kSounds = static_cast<int>(std::size(pausesMs)) + 1;
+    StallProbe stalls;
     {
         std::unique_ptr<BusyCores> busy;
         if (GetParam().busy)
@@ -191,29 +222,15 @@ TEST_P(ReadingTest, ARecordingThatComesLateLeavesTheEndBeforeItWhole) {
         }
     }
     server_->stopRecording();
+    stalls.stop();
 
-    // Pieces of one level are one recording broken by a dropout of the
-    // server; a recording heard short without one lost its end.
-    std::vector<std::pair<capture::Piece, bool>> got; // and whether it came in pieces
+    if (getenv("KEEPCAP"))
+        QFile::copy(QString::fromStdString(capturePath), getenv("KEEPCAP"));
     std::string heard;
-    for (const capture::Piece& p : capture::pieces(capture::read(capturePath), kTolerance)) {
-        heard += std::to_string(p.level) + ":" + std::to_string(p.frames * 1000 / kRate) + "ms ";
-        if (!got.empty() && std::abs(p.level - got.back().first.level) <= kTolerance) {
-            got.back().first.frames += p.frames;
-            got.back().second = true;
-        } else {
-            got.push_back({p, false});
-        }
-    }
-    ASSERT_EQ(got.size(), static_cast<std::size_t>(kSounds)) << "heard " << heard;
-    for (int i = 0; i < kSounds; ++i) {
-        const auto& [piece, broken] = got[static_cast<std::size_t>(i)];
-        EXPECT_NEAR(piece.level, levelOf(i), kTolerance)
-            << "recording " << i << "; heard " << heard;
-        EXPECT_TRUE(broken || piece.frames == framesOf(i))
-            << "recording " << i << " (then a pause of " << (i < kSounds - 1 ? pausesMs[i] : 0)
-            << " ms) heard " << piece.frames << " frames of " << framesOf(i) << "; heard " << heard;
-    }
+    expectHeardWhole(heardAs(capturePath, heard), kSounds, stalls, heard, [&](int i) {
+        return "recording " + std::to_string(i) + " (then a pause of " +
+               std::to_string(i < kSounds - 1 ? pausesMs[i] : 0) + " ms)";
+    });
 }
 
 const ServerCase kCases[] = {
