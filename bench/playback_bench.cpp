@@ -17,10 +17,12 @@
 #include "sound/pulseoutput.h"
 #include "support/capture.h"
 #include "support/soundserver.h"
+#include "support/stallprobe.h"
 #include "support/testreading.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -64,6 +66,29 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
+// Which recordings of a reading are not heard as exactly one piece of their
+// full length; each is described on stderr, where in the recording it broke.
+std::vector<bool> brokenRecordings(const std::vector<capture::Piece>& got, int reading,
+                                   int recorder) {
+    std::vector<bool> out(kLetters, false);
+    for (int i = 0; i < kLetters; ++i) {
+        std::vector<const capture::Piece*> mine;
+        for (const auto& p : got)
+            if (std::abs(p.level - levelOf(i)) <= kTolerance)
+                mine.push_back(&p);
+        if (mine.size() == 1 && mine.front()->frames == framesOf(i))
+            continue;
+        out[i] = true;
+        std::fprintf(stderr, "reading %d, recorder %d, recording %d (%zu frames):", reading,
+                     recorder, i, framesOf(i));
+        for (const auto* p : mine)
+            std::fprintf(stderr, " [at %zu: %zu frames, %zu silent before]", p->start, p->frames,
+                         p->silenceBefore);
+        std::fprintf(stderr, "\n");
+    }
+    return out;
+}
+
 void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDir& dir) {
     SoundServer server(kind);
     if (!SoundServer::installed(kind) || !server.start()) {
@@ -77,12 +102,22 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
     output.release();
     PlaySoundA("r0.wav", nullptr, SND_FILENAME); // connects
 
+    // Two recorders, each a client of its own: a recording broken in both
+    // was broken in the sink; one broken in one recording only was lost on
+    // the way to that recorder.
     int broken = 0;
+    int brokenInOne = 0;
     std::vector<double> silences;
     std::vector<double> early; // the last recording's call returned so long before its end
+    std::vector<double> worstLate, stolen;
+    bool realTime = true;
+    const std::vector<std::string> paths{dir.filePath("capture0.raw").toStdString(),
+                                         dir.filePath("capture1.raw").toStdString()};
     for (int r = 0; r < readings; ++r) {
-        const std::string capturePath = dir.filePath("capture.raw").toStdString();
-        server.startRecording(capturePath);
+        server.startRecording(paths);
+        // The server may set its cycle anew when a recorder joins.
+        QThread::msleep(500);
+        StallProbe stalls;
         {
             std::unique_ptr<BusyCores> spin;
             if (busy)
@@ -92,33 +127,49 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
                 PlaySoundA(nameOf(i).c_str(), nullptr, SND_FILENAME);
         }
         server.stopRecording();
+        stalls.stop();
+        worstLate.push_back(stalls.worstLateMs());
+        stolen.push_back(stalls.stolenMs());
+        if (!stalls.realTime())
+            realTime = false;
         early.push_back(std::chrono::duration<double, std::milli>(
                             sound::PulseOutputProbe::stats(output).toldEarly)
                             .count());
-        const auto got = capture::pieces(capture::read(capturePath), 2);
-        // Match pieces to recordings by level; every recording that is not
-        // exactly one piece of its full length counts as broken.
-        for (int i = 0; i < kLetters; ++i) {
-            int count = 0;
-            std::size_t frames = 0;
-            for (const auto& p : got)
-                if (std::abs(p.level - levelOf(i)) <= 2) {
-                    ++count;
-                    frames = p.frames;
-                }
-            if (count != 1 || frames != framesOf(i))
-                ++broken;
+        std::vector<std::vector<bool>> bad;
+        for (std::size_t k = 0; k < paths.size(); ++k) {
+            const auto got = capture::pieces(capture::read(paths[k]), kTolerance);
+            bad.push_back(brokenRecordings(got, r, static_cast<int>(k)));
+            if (k == 0)
+                for (std::size_t p = 1; p < got.size(); ++p)
+                    silences.push_back(static_cast<double>(got[p].silenceBefore) * 1000.0 / kRate);
         }
-        for (std::size_t p = 1; p < got.size(); ++p)
-            silences.push_back(static_cast<double>(got[p].silenceBefore) * 1000.0 / kRate);
+        std::fprintf(stderr,
+                     "reading %d: %td and %td recordings broken; worst wake-up %.1f ms late, %.0f "
+                     "ms stolen\n",
+                     r, std::count(bad[0].begin(), bad[0].end(), true),
+                     std::count(bad[1].begin(), bad[1].end(), true), stalls.worstLateMs(),
+                     stalls.stolenMs());
+        for (int i = 0; i < kLetters; ++i) {
+            if (bad[0][i] && bad[1][i])
+                ++broken;
+            else if (bad[0][i] || bad[1][i])
+                ++brokenInOne;
+        }
     }
     output.release();
-    std::printf("%-10s %-5s: %d readings of %d: %d recordings broken; silence median %.1f ms, "
-                "p95 %.1f ms, worst %.1f ms; last call returned before the end: median %.1f ms, "
-                "worst %.1f ms\n",
+    std::printf("%-10s %-5s: %d readings of %d: %d recordings broken (and %d in one recorder "
+                "only); silence median %.1f ms, p95 %.1f ms, worst %.1f ms; last call returned "
+                "before the end: median %.1f ms, worst %.1f ms\n",
                 SoundServer::name(kind), busy ? "busy" : "idle", readings, kLetters, broken,
-                percentile(silences, 0.5), percentile(silences, 0.95), percentile(silences, 1.0),
-                percentile(early, 0.5), percentile(early, 1.0));
+                brokenInOne, percentile(silences, 0.5), percentile(silences, 0.95),
+                percentile(silences, 1.0), percentile(early, 0.5), percentile(early, 1.0));
+    std::printf("%-10s %-5s: a %s thread woke late by at most (per reading) median %.1f ms, p95 "
+                "%.1f ms, worst %.1f ms; stolen by the host per reading: median %.0f ms, worst "
+                "%.0f ms\n",
+                SoundServer::name(kind), busy ? "busy" : "idle",
+                realTime ? "real-time" : "(not real-time)", percentile(worstLate, 0.5),
+                percentile(worstLate, 0.95), percentile(worstLate, 1.0), percentile(stolen, 0.5),
+                percentile(stolen, 1.0));
     std::fflush(stdout);
 }
 

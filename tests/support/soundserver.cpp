@@ -167,47 +167,63 @@ void SoundServer::useFromThisProcess() const {
 }
 
 bool SoundServer::startRecording(const std::string& path) {
+    return startRecording(std::vector<std::string>{path});
+}
+
+bool SoundServer::startRecording(const std::vector<std::string>& paths) {
     stopRecording();
-    recordPath_ = path;
-    recorder_ = std::make_unique<QProcess>();
-    recorder_->setProcessEnvironment(environment());
-    recorder_->setStandardOutputFile(QString::fromStdString(path));
-    recorder_->setStandardErrorFile(QProcess::nullDevice());
-    ownGroup(*recorder_);
-    // Small fragments, so that stopping loses little of the end.
-    recorder_->start("parec", {"-d", QString("%1.monitor").arg(kSink), "--raw", "--format=s16le",
-                               "--rate=48000", "--channels=2", "--latency-msec=40"});
-    if (!recorder_->waitForStarted(5000))
-        return false;
-    // Running once the first silence has arrived.
-    for (int i = 0; i < 200; ++i) {
-        if (QFileInfo(QString::fromStdString(path)).size() > 0)
-            return true;
-        if (recorder_->state() == QProcess::NotRunning)
+    for (const auto& path : paths) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(environment());
+        p->setStandardOutputFile(QString::fromStdString(path));
+        p->setStandardErrorFile(QProcess::nullDevice());
+        ownGroup(*p);
+        // Small fragments, so that stopping loses little of the end.
+        p->start("parec", {"-d", QString("%1.monitor").arg(kSink), "--raw", "--format=s16le",
+                           "--rate=48000", "--channels=2", "--latency-msec=40"});
+        if (!p->waitForStarted(5000))
             return false;
-        QThread::msleep(10);
+        recorders_.push_back({std::move(p), path});
     }
-    return false;
+    // Running once the first silence has arrived.
+    for (const auto& r : recorders_) {
+        bool running = false;
+        for (int i = 0; i < 200 && !running; ++i) {
+            if (r.process->state() == QProcess::NotRunning)
+                return false;
+            running = QFileInfo(QString::fromStdString(r.path)).size() > 0;
+            if (!running)
+                QThread::msleep(10);
+        }
+        if (!running)
+            return false;
+    }
+    return true;
 }
 
 void SoundServer::stopRecording() {
-    if (!recorder_)
+    if (recorders_.empty())
         return;
     // A sound that has just been heard may still be in the server's buffers
     // (the stream, the sink, the recorder's fragments), and on a loaded
-    // machine the server may be late with it: stop once the recording has
+    // machine the server may be late with it: stop once each recording has
     // grown by more than all of those, as the sink plays on in real time,
     // rather than after a fixed time.
-    const QFileInfo file(QString::fromStdString(recordPath_));
-    const qint64 from = file.size();
     constexpr qint64 kEnough = 48000 * 4 * 400 / 1000; // 400 ms
-    for (int i = 0; i < 500 && recorder_->state() != QProcess::NotRunning; ++i) {
-        if (QFileInfo(file.filePath()).size() >= from + kEnough)
-            break;
-        QThread::msleep(10);
+    std::vector<qint64> from;
+    for (const auto& r : recorders_)
+        from.push_back(QFileInfo(QString::fromStdString(r.path)).size());
+    for (std::size_t k = 0; k < recorders_.size(); ++k) {
+        const auto& r = recorders_[k];
+        for (int i = 0; i < 500 && r.process->state() != QProcess::NotRunning; ++i) {
+            if (QFileInfo(QString::fromStdString(r.path)).size() >= from[k] + kEnough)
+                break;
+            QThread::msleep(10);
+        }
     }
-    endGroup(*recorder_, SIGINT);
-    recorder_.reset();
+    for (auto& r : recorders_)
+        endGroup(*r.process, SIGINT);
+    recorders_.clear();
 }
 
 BusyCores::BusyCores() {

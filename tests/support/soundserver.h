@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class SoundServer {
 public:
@@ -38,6 +39,10 @@ public:
     // Records the sink's monitor, raw s16le stereo 48 kHz, into `path`; waits
     // until the recording runs.
     bool startRecording(const std::string& path);
+    // The same with one recorder per path, each a client of its own: what
+    // one recorder misses and another hears was lost on the way to that
+    // recorder, not in the sink.
+    bool startRecording(const std::vector<std::string>& paths);
     // Stops recording once everything up to now has been written.
     void stopRecording();
 
@@ -51,8 +56,11 @@ private:
     Kind kind_;
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> server_;
-    std::unique_ptr<QProcess> recorder_;
-    std::string recordPath_;
+    struct Recorder {
+        std::unique_ptr<QProcess> process;
+        std::string path;
+    };
+    std::vector<Recorder> recorders_;
 };
 
 // A process per core that spins, for as long as it lives.
