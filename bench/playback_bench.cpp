@@ -3,7 +3,10 @@
 // a null sink whose monitor is recorded, and a reading of 20 recordings of
 // known constant levels and lengths is played so many times, with a busy loop
 // per core or without. Printed per server and load:
-//   pieces     recordings heard in more than one piece, or shorter than their file;
+//   broken     recordings heard in more than one piece, or shorter than their file,
+//              alike by two recorders of the sink; apart: those in readings
+//              during which the machine stalled for 20 ms or more
+//              (support/stallprobe.h), and those the recorders heard differently;
 //   silence    between two recordings of a reading: median, 95th percentile, worst;
 //   returned   how long before the sink had played the end of a reading's last
 //              recording the call returned (median, worst).
@@ -66,29 +69,6 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
-// Which recordings of a reading are not heard as exactly one piece of their
-// full length; each is described on stderr, where in the recording it broke.
-std::vector<bool> brokenRecordings(const std::vector<capture::Piece>& got, int reading,
-                                   int recorder) {
-    std::vector<bool> out(kLetters, false);
-    for (int i = 0; i < kLetters; ++i) {
-        std::vector<const capture::Piece*> mine;
-        for (const auto& p : got)
-            if (std::abs(p.level - levelOf(i)) <= kTolerance)
-                mine.push_back(&p);
-        if (mine.size() == 1 && mine.front()->frames == framesOf(i))
-            continue;
-        out[i] = true;
-        std::fprintf(stderr, "reading %d, recorder %d, recording %d (%zu frames):", reading,
-                     recorder, i, framesOf(i));
-        for (const auto* p : mine)
-            std::fprintf(stderr, " [at %zu: %zu frames, %zu silent before]", p->start, p->frames,
-                         p->silenceBefore);
-        std::fprintf(stderr, "\n");
-    }
-    return out;
-}
-
 void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDir& dir) {
     SoundServer server(kind);
     if (!SoundServer::installed(kind) || !server.start()) {
@@ -102,11 +82,13 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
     output.release();
     PlaySoundA("r0.wav", nullptr, SND_FILENAME); // connects
 
-    // Two recorders, each a client of its own: a recording broken in both
-    // was broken in the sink; one broken in one recording only was lost on
-    // the way to that recorder.
+    // Two recorders, each a client of its own: a recording broken alike in
+    // both was broken in the sink; one heard differently was lost on the way
+    // to a recorder. Breaks in a reading during which the machine stalled for
+    // 20 ms or more are counted apart: no client can prevent those.
     int broken = 0;
-    int brokenInOne = 0;
+    int brokenInStall = 0;
+    int misheard = 0;
     std::vector<double> silences;
     std::vector<double> early; // the last recording's call returned so long before its end
     std::vector<double> worstLate, stolen;
@@ -130,38 +112,52 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
         stalls.stop();
         worstLate.push_back(stalls.worstLateMs());
         stolen.push_back(stalls.stolenMs());
-        if (!stalls.realTime())
-            realTime = false;
+        realTime = realTime && stalls.realTime();
+        const bool stalled = stalls.worstLateMs() >= 20.0;
         early.push_back(std::chrono::duration<double, std::milli>(
                             sound::PulseOutputProbe::stats(output).toldEarly)
                             .count());
-        std::vector<std::vector<bool>> bad;
-        for (std::size_t k = 0; k < paths.size(); ++k) {
-            const auto got = capture::pieces(capture::read(paths[k]), kTolerance);
-            bad.push_back(brokenRecordings(got, r, static_cast<int>(k)));
-            if (k == 0)
-                for (std::size_t p = 1; p < got.size(); ++p)
-                    silences.push_back(static_cast<double>(got[p].silenceBefore) * 1000.0 / kRate);
+        std::vector<std::vector<capture::Heard>> heard;
+        for (const auto& path : paths)
+            heard.push_back(capture::heard(capture::read(path), kTolerance));
+        for (std::size_t p = 1; p < heard[0].size(); ++p)
+            silences.push_back(static_cast<double>(heard[0][p].silenceBefore) * 1000.0 / kRate);
+        int brokenHere = 0;
+        if (heard[0].size() != kLetters || heard[1].size() != kLetters) {
+            brokenHere = kLetters; // recordings merged or lost: all counted
+            broken += stalled ? 0 : kLetters;
+            brokenInStall += stalled ? kLetters : 0;
+        } else {
+            for (std::size_t i = 0; i < kLetters; ++i) {
+                const int n = static_cast<int>(i);
+                auto whole = [&](const capture::Heard& h) {
+                    return h.pieces.size() == 1 && h.frames() == framesOf(n);
+                };
+                if (whole(heard[0][i]) && whole(heard[1][i]))
+                    continue;
+                ++brokenHere;
+                if (heard[0][i] != heard[1][i])
+                    ++misheard;
+                else
+                    ++(stalled ? brokenInStall : broken);
+            }
         }
-        std::fprintf(stderr,
-                     "reading %d: %td and %td recordings broken; worst wake-up %.1f ms late, %.0f "
-                     "ms stolen\n",
-                     r, std::count(bad[0].begin(), bad[0].end(), true),
-                     std::count(bad[1].begin(), bad[1].end(), true), stalls.worstLateMs(),
-                     stalls.stolenMs());
-        for (int i = 0; i < kLetters; ++i) {
-            if (bad[0][i] && bad[1][i])
-                ++broken;
-            else if (bad[0][i] || bad[1][i])
-                ++brokenInOne;
-        }
+        std::fprintf(
+            stderr,
+            "reading %d: %d recordings broken; worst wake-up %.1f ms late, %.0f ms stolen\n", r,
+            brokenHere, stalls.worstLateMs(), stalls.stolenMs());
+        if (brokenHere > 0)
+            for (std::size_t k = 0; k < paths.size(); ++k)
+                std::fprintf(stderr, "  recorder %zu: %s\n", k,
+                             capture::describe(heard[k], kRate).c_str());
     }
     output.release();
-    std::printf("%-10s %-5s: %d readings of %d: %d recordings broken (and %d in one recorder "
-                "only); silence median %.1f ms, p95 %.1f ms, worst %.1f ms; last call returned "
-                "before the end: median %.1f ms, worst %.1f ms\n",
+    std::printf("%-10s %-5s: %d readings of %d: %d recordings broken, %d more in readings with a "
+                "stall of the machine, %d heard differently by the recorders; silence median "
+                "%.1f ms, p95 %.1f ms, worst %.1f ms; last call returned before the end: median "
+                "%.1f ms, worst %.1f ms\n",
                 SoundServer::name(kind), busy ? "busy" : "idle", readings, kLetters, broken,
-                brokenInOne, percentile(silences, 0.5), percentile(silences, 0.95),
+                brokenInStall, misheard, percentile(silences, 0.5), percentile(silences, 0.95),
                 percentile(silences, 1.0), percentile(early, 0.5), percentile(early, 1.0));
     std::printf("%-10s %-5s: a %s thread woke late by at most (per reading) median %.1f ms, p95 "
                 "%.1f ms, worst %.1f ms; stolen by the host per reading: median %.0f ms, worst "

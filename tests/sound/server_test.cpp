@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -90,14 +89,30 @@ protected:
     }
     void TearDown() override { stopServer(); }
 
-    void connectAndRecord(const std::string& capturePath) {
+    // Two recorders, each a client of its own. A server's monitor is not
+    // always what its sink played: now and then PipeWire gives one of two
+    // recorders of the same sink a silent cycle where the other has sound.
+    // A break that both recorders hear alike is the sink's.
+    std::vector<std::string> capturePaths() const {
+        return {path("capture0.raw"), path("capture1.raw")};
+    }
+
+    void connectAndRecord() {
         // The first sound opens the connection, as the first press does.
         testwav::writeWav16(path("warm.wav"), kRate, 1, std::vector<std::int16_t>(480, 0));
         ASSERT_TRUE(PlaySoundA(path("warm.wav").c_str(), nullptr, SND_FILENAME));
-        ASSERT_TRUE(server_->startRecording(capturePath));
-        // PipeWire sets its cycle anew when the recorder joins, and may drop
+        ASSERT_TRUE(server_->startRecording(capturePaths()));
+        // PipeWire sets its cycle anew when a recorder joins, and may drop
         // a cycle meanwhile: that is the recorder's doing, so let it settle.
         QThread::msleep(500);
+    }
+
+    // What each recorder heard.
+    std::vector<std::vector<capture::Heard>> heard() const {
+        std::vector<std::vector<capture::Heard>> out;
+        for (const auto& p : capturePaths())
+            out.push_back(capture::heard(capture::read(p), kTolerance));
+        return out;
     }
 };
 
@@ -109,64 +124,54 @@ protected:
 // were measured to ride out, excuse nothing.
 constexpr double kMachineStallMs = 20.0;
 
-// What a reading of the recordings 0, 1, ... was heard as: one entry per
-// recording, its pieces put together again.
-struct Heard {
-    capture::Piece piece;
-    int pieces = 1;
-    std::size_t silenceWithin = 0;
-};
-
-std::vector<Heard> heardAs(const std::string& capturePath, std::string& description) {
-    std::vector<Heard> got;
-    for (const capture::Piece& p : capture::pieces(capture::read(capturePath), kTolerance)) {
-        description +=
-            std::to_string(p.level) + ":" + std::to_string(p.frames * 1000 / kRate) + "ms ";
-        if (!got.empty() && std::abs(p.level - got.back().piece.level) <= kTolerance) {
-            got.back().piece.frames += p.frames;
-            got.back().silenceWithin += p.silenceBefore;
-            ++got.back().pieces;
-        } else {
-            got.push_back({p});
-        }
-    }
-    return got;
-}
-
-// Every recording heard in order, none longer than its file; and each whole,
-// in one piece, unless the machine stalled meanwhile.
-void expectHeardWhole(const std::vector<Heard>& got, int count, const StallProbe& stalls,
-                      const std::string& heard, const std::function<std::string(int)>& about) {
-    ASSERT_EQ(got.size(), static_cast<std::size_t>(count)) << "heard " << heard;
-    bool excused = stalls.worstLateMs() >= kMachineStallMs;
+// Every recording heard in order by both recorders, none longer than its
+// file; and each whole, in one piece, unless the machine stalled meanwhile
+// or the recorders heard its break differently.
+void expectHeardWhole(const std::vector<std::vector<capture::Heard>>& recorders, int count,
+                      const StallProbe& stalls, const std::function<std::string(int)>& about) {
+    std::string heard;
+    for (std::size_t r = 0; r < recorders.size(); ++r)
+        heard +=
+            "\n  recorder " + std::to_string(r) + ": " + capture::describe(recorders[r], kRate);
+    for (const auto& got : recorders)
+        ASSERT_EQ(got.size(), static_cast<std::size_t>(count)) << "heard" << heard;
+    bool stalled = stalls.worstLateMs() >= kMachineStallMs;
     if (!stalls.realTime()) {
         // Without real-time priority the watch is delayed by the load too
         // and cannot tell a stall of the machine; in CI it must be able to.
         if (inCi())
             ADD_FAILURE() << "no real-time priority to watch the machine for stalls";
         std::printf("cannot watch the machine for stalls: breaks are not checked\n");
-        excused = true;
+        stalled = true;
     }
     int broken = 0;
+    int misheard = 0;
     for (int i = 0; i < count; ++i) {
-        const Heard& h = got[static_cast<std::size_t>(i)];
-        EXPECT_NEAR(h.piece.level, levelOf(i), kTolerance) << about(i) << "; heard " << heard;
-        ASSERT_LE(h.piece.frames, framesOf(i)) << about(i) << "; heard " << heard;
-        const bool whole = h.pieces == 1 && h.piece.frames == framesOf(i);
-        broken += whole ? 0 : 1;
-        EXPECT_TRUE(whole || excused)
-            << about(i) << " heard in " << h.pieces << " pieces, " << h.piece.frames
-            << " frames of " << framesOf(i) << ", and the machine stalled for no more than "
-            << stalls.worstLateMs() << " ms; heard " << heard;
+        bool whole = true;
+        for (const auto& got : recorders) {
+            const capture::Heard& h = got[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(h.level, levelOf(i), kTolerance) << about(i) << "; heard" << heard;
+            ASSERT_LE(h.frames(), framesOf(i)) << about(i) << "; heard" << heard;
+            whole = whole && h.pieces.size() == 1 && h.frames() == framesOf(i);
+        }
+        if (whole)
+            continue;
+        const bool alike = std::all_of(recorders.begin(), recorders.end(), [&](const auto& got) {
+            return got[static_cast<std::size_t>(i)] ==
+                   recorders.front()[static_cast<std::size_t>(i)];
+        });
+        (alike ? broken : misheard) += 1;
+        EXPECT_TRUE(stalled || !alike)
+            << about(i) << " was heard broken by every recorder, and the machine stalled for "
+            << "no more than " << stalls.worstLateMs() << " ms; heard" << heard;
     }
-    std::printf("%d of %d recordings broken; the machine stalled for up to %.1f ms (%.0f ms "
-                "taken by the host)\n",
-                broken, count, stalls.worstLateMs(), stalls.stolenMs());
+    std::printf("%d of %d recordings broken, %d more heard differently by the recorders; the "
+                "machine stalled for up to %.1f ms (%.0f ms taken by the host)\n",
+                broken, count, misheard, stalls.worstLateMs(), stalls.stolenMs());
 }
 
 TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
-    const std::string capturePath = path("capture.raw");
-    ASSERT_NO_FATAL_FAILURE(connectAndRecord(capturePath));
+    ASSERT_NO_FATAL_FAILURE(connectAndRecord());
     StallProbe stalls;
     {
         std::unique_ptr<BusyCores> busy;
@@ -180,13 +185,13 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     server_->stopRecording();
     stalls.stop();
 
-    std::string heard;
-    const std::vector<Heard> got = heardAs(capturePath, heard);
+    const auto recorders = heard();
     ASSERT_NO_FATAL_FAILURE(expectHeardWhole(
-        got, kLetters, stalls, heard, [](int i) { return "recording " + std::to_string(i); }));
+        recorders, kLetters, stalls, [](int i) { return "recording " + std::to_string(i); }));
     std::vector<double> silences;
-    for (std::size_t p = 1; p < got.size(); ++p)
-        silences.push_back(static_cast<double>(got[p].piece.silenceBefore) * 1000.0 / kRate);
+    for (std::size_t p = 1; p < recorders.front().size(); ++p)
+        silences.push_back(static_cast<double>(recorders.front()[p].silenceBefore) * 1000.0 /
+                           kRate);
     std::sort(silences.begin(), silences.end());
     const double median = silences[silences.size() / 2];
     const double worst = silences.back();
@@ -204,8 +209,7 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
 // sink still plays that end: the next sound must go right behind it, whole,
 // with that end whole too.
 TEST_P(ReadingTest, ARecordingThatComesLateLeavesTheEndBeforeItWhole) {
-    const std::string capturePath = path("capture.raw");
-    ASSERT_NO_FATAL_FAILURE(connectAndRecord(capturePath));
+    ASSERT_NO_FATAL_FAILURE(connectAndRecord());
     // From before the stream runs dry to after the sink has played it out.
     const int pausesMs[] = {0, 15, 30, 45, 60, 75, 90, 120};
     constexpr int kSounds = static_cast<int>(std::size(pausesMs)) + 1;
@@ -224,12 +228,9 @@ TEST_P(ReadingTest, ARecordingThatComesLateLeavesTheEndBeforeItWhole) {
     server_->stopRecording();
     stalls.stop();
 
-    if (getenv("KEEPCAP"))
-        QFile::copy(QString::fromStdString(capturePath), getenv("KEEPCAP"));
-    std::string heard;
-    expectHeardWhole(heardAs(capturePath, heard), kSounds, stalls, heard, [&](int i) {
-        return "recording " + std::to_string(i) + " (then a pause of " +
-               std::to_string(i < kSounds - 1 ? pausesMs[i] : 0) + " ms)";
+    expectHeardWhole(heard(), kSounds, stalls, [&](int i) {
+        return "recording " + std::to_string(i) + " (after a pause of " +
+               std::to_string(i > 0 ? pausesMs[i - 1] : 0) + " ms)";
     });
 }
 

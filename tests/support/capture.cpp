@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 
 namespace capture {
 
@@ -105,6 +106,34 @@ std::vector<Piece> pieces(const Samples& stereo, int tolerance) {
         }
         out.push_back({static_cast<std::int16_t>(l), f, 1, silent});
         silent = 0;
+    }
+    return out;
+}
+
+std::size_t Heard::frames() const {
+    return std::accumulate(pieces.begin(), pieces.end(), std::size_t{0});
+}
+
+std::vector<Heard> heard(const Samples& stereo, int tolerance) {
+    std::vector<Heard> out;
+    for (const Piece& p : pieces(stereo, tolerance)) {
+        if (!out.empty() && std::abs(p.level - out.back().level) <= tolerance) {
+            out.back().pieces.push_back(p.frames);
+            out.back().gaps.push_back(p.silenceBefore);
+        } else {
+            out.push_back({p.level, {p.frames}, {}, p.silenceBefore});
+        }
+    }
+    return out;
+}
+
+std::string describe(const std::vector<Heard>& heard, std::size_t rate) {
+    std::string out;
+    for (const Heard& h : heard) {
+        out += std::to_string(h.level) + ":";
+        for (std::size_t i = 0; i < h.pieces.size(); ++i)
+            out += (i > 0 ? "+" : "") + std::to_string(h.pieces[i] * 1000 / rate);
+        out += "ms ";
     }
     return out;
 }

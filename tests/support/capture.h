@@ -53,4 +53,18 @@ struct Piece {
 };
 std::vector<Piece> pieces(const Samples& stereo, int tolerance = 0);
 
+// Recordings of constant levels as heard one after another: consecutive
+// pieces of one level are one recording that came in pieces (a dropout).
+struct Heard {
+    std::int16_t level;
+    std::vector<std::size_t> pieces; // frames of each piece, in order
+    std::vector<std::size_t> gaps;   // silent frames between them
+    std::size_t silenceBefore;       // since the recording before (or the start)
+    std::size_t frames() const;      // all its pieces together
+    bool operator==(const Heard&) const = default;
+};
+std::vector<Heard> heard(const Samples& stereo, int tolerance = 0);
+// Like "1400:100ms 2800:54+55ms", for messages.
+std::string describe(const std::vector<Heard>& heard, std::size_t rate);
+
 } // namespace capture
