@@ -131,8 +131,10 @@ void expectHeardWhole(const std::vector<std::vector<capture::Heard>>& recorders,
                       const StallProbe& stalls, const std::function<std::string(int)>& about) {
     std::string heard;
     for (std::size_t r = 0; r < recorders.size(); ++r)
-        heard +=
-            "\n  recorder " + std::to_string(r) + ": " + capture::describe(recorders[r], kRate);
+        heard.append("\n  recorder ")
+            .append(std::to_string(r))
+            .append(": ")
+            .append(capture::describe(recorders[r], kRate));
     for (const auto& got : recorders)
         ASSERT_EQ(got.size(), static_cast<std::size_t>(count)) << "heard" << heard;
     bool stalled = stalls.worstLateMs() >= kMachineStallMs;
@@ -186,8 +188,9 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     stalls.stop();
 
     const auto recorders = heard();
-    ASSERT_NO_FATAL_FAILURE(expectHeardWhole(
-        recorders, kLetters, stalls, [](int i) { return "recording " + std::to_string(i); }));
+    ASSERT_NO_FATAL_FAILURE(expectHeardWhole(recorders, kLetters, stalls, [](int i) {
+        return std::string("recording ").append(std::to_string(i));
+    }));
     std::vector<double> silences;
     for (std::size_t p = 1; p < recorders.front().size(); ++p)
         silences.push_back(static_cast<double>(recorders.front()[p].silenceBefore) * 1000.0 /
@@ -229,8 +232,11 @@ TEST_P(ReadingTest, ARecordingThatComesLateLeavesTheEndBeforeItWhole) {
     stalls.stop();
 
     expectHeardWhole(heard(), kSounds, stalls, [&](int i) {
-        return "recording " + std::to_string(i) + " (after a pause of " +
-               std::to_string(i > 0 ? pausesMs[i - 1] : 0) + " ms)";
+        return std::string("recording ")
+            .append(std::to_string(i))
+            .append(" (after a pause of ")
+            .append(std::to_string(i > 0 ? pausesMs[i - 1] : 0))
+            .append(" ms)");
     });
 }
 

@@ -130,9 +130,11 @@ std::vector<Heard> heard(const Samples& stereo, int tolerance) {
 std::string describe(const std::vector<Heard>& heard, std::size_t rate) {
     std::string out;
     for (const Heard& h : heard) {
-        out += std::to_string(h.level) + ":";
-        for (std::size_t i = 0; i < h.pieces.size(); ++i)
-            out += (i > 0 ? "+" : "") + std::to_string(h.pieces[i] * 1000 / rate);
+        out += std::to_string(h.level);
+        for (std::size_t i = 0; i < h.pieces.size(); ++i) {
+            out += i > 0 ? '+' : ':';
+            out += std::to_string(h.pieces[i] * 1000 / rate);
+        }
         out += "ms ";
     }
     return out;

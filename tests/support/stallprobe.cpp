@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <pthread.h>
 #include <sched.h>
@@ -28,10 +29,20 @@ double nanoseconds(const timespec& t) {
 } // namespace
 
 StallProbe::StallProbe() : stealFrom_(stealTicks()) {
-    const unsigned cpus = std::max(1u, std::thread::hardware_concurrency());
-    worstNs_.assign(cpus, 0.0);
-    for (unsigned cpu = 0; cpu < cpus; ++cpu)
-        threads_.emplace_back([this, cpu] { watch(cpu, worstNs_[cpu]); });
+    // The processors this process may run on, which need not be numbered
+    // from 0 (a container's share of a larger machine).
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &allowed))
+                cpus.push_back(cpu);
+    if (cpus.empty())
+        cpus.push_back(-1); // one watch, wherever it runs
+    worstNs_.assign(cpus.size(), 0.0);
+    for (std::size_t i = 0; i < cpus.size(); ++i)
+        threads_.emplace_back([this, cpu = cpus[i], i] { watch(cpu, worstNs_[i]); });
 }
 
 StallProbe::~StallProbe() {
@@ -53,11 +64,13 @@ double StallProbe::worstLateMs() const {
     return *std::max_element(worstNs_.begin(), worstNs_.end()) / 1e6;
 }
 
-void StallProbe::watch(unsigned cpu, double& worstNs) {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
-    pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+void StallProbe::watch(int cpu, double& worstNs) {
+    if (cpu >= 0) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(cpu, &set);
+        pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+    }
     sched_param param{};
     param.sched_priority = 90; // above the sound servers' own threads
     if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) != 0)

@@ -32,7 +32,7 @@ public:
     double stolenMs() const { return stolenMs_; }
 
 private:
-    void watch(unsigned cpu, double& worstNs);
+    void watch(int cpu, double& worstNs); // cpu -1: not pinned
 
     long long stealFrom_;
     double stolenMs_ = 0;
