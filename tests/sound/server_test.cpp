@@ -210,7 +210,9 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
 // later than that (the reading walks over text that has no recording, or a
 // click held during the reading plays after it), the stream runs dry while the
 // sink still plays that end: the next sound must go right behind it, whole,
-// with that end whole too.
+// with that end whole too. Later still, PipeWire has padded the drained
+// stream's last cycle and plays on behind the padding: a sound written behind
+// the last one then lost its start (at pauses of 45 and 60 ms).
 TEST_P(ReadingTest, ARecordingThatComesLateLeavesTheEndBeforeItWhole) {
     ASSERT_NO_FATAL_FAILURE(connectAndRecord());
     // From before the stream runs dry to after the sink has played it out.
