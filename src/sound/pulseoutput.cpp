@@ -6,7 +6,6 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -142,21 +141,6 @@ bool PulseOutput::connect() {
         disconnect();
         return false;
     }
-    // Which server: PipeWire's layer pads a drained stream (see checkDrain()).
-    struct Asked {
-        bool answered = false;
-        bool pipeWire = false;
-    } asked;
-    auto told = [](pa_context*, const pa_server_info* info, void* to) {
-        auto* a = static_cast<Asked*>(to);
-        a->answered = true;
-        a->pipeWire = info != nullptr && info->server_name != nullptr &&
-                      std::strstr(info->server_name, "PipeWire") != nullptr;
-    };
-    awaitOperation(pa_context_get_server_info(context_, told, &asked), deadline, [&] {
-        return asked.answered || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
-    });
-    padsDrains_ = asked.pipeWire;
 
     const pa_sample_spec spec{PA_SAMPLE_S16NE, kOutputRate, kOutputChannels};
     stream_ = pa_stream_new(context_, core::kProgramName, &spec, nullptr);
@@ -263,18 +247,19 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
 }
 
 void PulseOutput::checkDrain() {
-    // Only a sound told heard before its end leaves a drain under way, and
-    // only PipeWire pads one.
-    if (!padsDrains_ || dry_ || writes_ != drainAt_ || !ready())
+    // Only a sound told heard before its end leaves a drain under way.
+    if (dry_ || writes_ != drainAt_ || !ready())
         return;
-    // The server pads the drained stream's last cycle with silence once it
-    // holds less than a cycle, and plays on from behind the padding: a sound
-    // that comes after that (the reading walked over text without a
-    // recording, or a click held during it came next) and were written
-    // behind the last would lose its start to the padding. Ask where the
-    // server is. While it still holds some of the last sound, the next cycle
-    // (or the one after) plays it whole, and this sound goes right behind;
-    // the answer comes within a millisecond or so, ahead of that cycle.
+    // The server may have played on past the end of the last sound before
+    // telling that the drain is over: PipeWire's layer pads a drained
+    // stream's last cycle with silence once it holds less than a cycle, and
+    // plays on from behind the padding. A sound that comes after that (the
+    // reading walked over text without a recording, or a click held during
+    // it came next) and were written behind the last would lose its start
+    // to the padding. Ask where the server is. While it still holds some of
+    // the last sound, its next cycle plays that whole, and this sound goes
+    // right behind; the answer comes within a millisecond or so, well ahead
+    // of the cycle after.
     bool updated = false;
     auto done = [](pa_stream*, int, void* flag) { *static_cast<bool*>(flag) = true; };
     awaitOperation(pa_stream_update_timing_info(stream_, done, &updated),

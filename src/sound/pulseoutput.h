@@ -111,7 +111,6 @@ private:
     std::uint64_t writes_ = 0;        // writes so far
     std::uint64_t drainAt_ = 0;       // writes when the last drain was asked for
     bool connecting_ = false;         // a connection is being made, by one thread
-    bool padsDrains_ = false;         // the server is PipeWire's layer, see checkDrain()
     std::chrono::steady_clock::time_point toldHeard_; // when the last sound was told heard
     std::vector<std::int16_t> chime_;
     Stats stats_;
