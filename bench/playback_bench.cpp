@@ -113,7 +113,7 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
         worstLate.push_back(stalls.worstLateMs());
         stolen.push_back(stalls.stolenMs());
         realTime = realTime && stalls.realTime();
-        const bool stalled = stalls.worstLateMs() >= 20.0;
+        const bool stalled = stalls.worstLateMs() >= kMachineStallMs;
         early.push_back(std::chrono::duration<double, std::milli>(
                             sound::PulseOutputProbe::stats(output).toldEarly)
                             .count());
@@ -130,10 +130,7 @@ void runCase(SoundServer::Kind kind, bool busy, int readings, const QTemporaryDi
         } else {
             for (std::size_t i = 0; i < kLetters; ++i) {
                 const int n = static_cast<int>(i);
-                auto whole = [&](const capture::Heard& h) {
-                    return h.pieces.size() == 1 && h.frames() == framesOf(n);
-                };
-                if (whole(heard[0][i]) && whole(heard[1][i]))
+                if (heard[0][i].whole(framesOf(n)) && heard[1][i].whole(framesOf(n)))
                     continue;
                 ++brokenHere;
                 if (heard[0][i] != heard[1][i])

@@ -116,14 +116,6 @@ protected:
     }
 };
 
-// A machine that stops for longer than a cycle of the server makes the
-// server lose sound whatever its clients do: a virtual machine whose host
-// takes its processors away (this one's does, for up to some 90 ms while
-// both cores are busy). PipeWire's cycle is 21 ms; from 20 ms on, what a
-// reading lost is put down to the machine. Shorter stalls, which both servers
-// were measured to ride out, excuse nothing.
-constexpr double kMachineStallMs = 20.0;
-
 // Every recording heard in order by both recorders, none longer than its
 // file; and each whole, in one piece, unless the machine stalled meanwhile
 // or the recorders heard its break differently.
@@ -154,7 +146,7 @@ void expectHeardWhole(const std::vector<std::vector<capture::Heard>>& recorders,
             const capture::Heard& h = got[static_cast<std::size_t>(i)];
             EXPECT_NEAR(h.level, levelOf(i), kTolerance) << about(i) << "; heard" << heard;
             ASSERT_LE(h.frames(), framesOf(i)) << about(i) << "; heard" << heard;
-            whole = whole && h.pieces.size() == 1 && h.frames() == framesOf(i);
+            whole = whole && h.whole(framesOf(i));
         }
         if (whole)
             continue;

@@ -61,6 +61,8 @@ struct Heard {
     std::vector<std::size_t> gaps;   // silent frames between them
     std::size_t silenceBefore;       // since the recording before (or the start)
     std::size_t frames() const;      // all its pieces together
+    // In one piece, all `length` frames of it.
+    bool whole(std::size_t length) const { return pieces.size() == 1 && frames() == length; }
     bool operator==(const Heard&) const = default;
 };
 std::vector<Heard> heard(const Samples& stereo, int tolerance = 0);

@@ -22,8 +22,17 @@ inline std::int16_t levelOf(int i) {
 inline std::size_t framesOf(int i) {
     return kRate * static_cast<std::size_t>(100 + 9 * i) / 1000; // 100 ... 271 ms
 }
+// A machine that stops for longer than a cycle of the server makes the
+// server lose sound whatever its clients do: a virtual machine whose host
+// takes its processors away (the development machine's does, for up to some
+// 90 ms while both cores are busy; see support/stallprobe.h). PipeWire's
+// cycle is 21 ms; from 20 ms on, what a reading lost is put down to the
+// machine. Shorter stalls, which both servers were measured to ride out,
+// excuse nothing.
+inline constexpr double kMachineStallMs = 20.0;
+
 inline std::string nameOf(int i) {
-    return "r" + std::to_string(i) + ".wav";
+    return std::string("r").append(std::to_string(i)).append(".wav");
 }
 
 } // namespace testreading
