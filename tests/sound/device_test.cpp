@@ -1,6 +1,6 @@
 // The output's life: no server at all, a server killed in the middle of a
-// sound and started again, calls made while a sound is being waited for, and
-// a recording far larger than memory should hold.
+// sound and started again, outputs that come and go, calls made while a sound
+// is being waited for, and a recording far larger than memory should hold.
 
 #include "platform/playbackgate.h"
 #include "playbackfixture.h"
@@ -82,6 +82,51 @@ TEST_F(PlaybackTest, ServerKilledMidSoundEndsTheWaitAndTheRestartedServerPlays) 
     writeLevel(path("short.wav"), 5000, 0.05);
     EXPECT_TRUE(play("short.wav"));
     EXPECT_TRUE(hasLevel(captured(), 5000));
+}
+
+// Headphones plugged in and pulled out while the program runs: each press
+// plays on the output that is the default at that moment, whether the output
+// was still open from the sound before or had been let go.
+TEST_F(PlaybackTest, EachPressPlaysOnTheOutputThatIsThereNow) {
+    static constexpr const char* kHeadphones = "qirazo_headphones";
+    ASSERT_TRUE(server().addSink(kHeadphones));
+    struct Unplugged {
+        SoundServer& server;
+        ~Unplugged() {
+            server.setDefaultSink(SoundServer::kSink);
+            server.removeSink(kHeadphones);
+        }
+    } unplugged{server()};
+    writeLevel(path("a.wav"), 4000, 0.2);
+    writeLevel(path("b.wav"), 5000, 0.2);
+    writeLevel(path("c.wav"), 6000, 0.2);
+    writeLevel(path("d.wav"), 7000, 0.2);
+    const std::string headphones = path("headphones.raw");
+
+    EXPECT_TRUE(play("a.wav"));
+    EXPECT_TRUE(hasLevel(captured(), 4000));
+
+    // Plugged in while the output is open on the first sink.
+    ASSERT_TRUE(server().setDefaultSink(kHeadphones));
+    ASSERT_TRUE(server().startRecording(headphones, kHeadphones));
+    EXPECT_TRUE(play("b.wav"));
+    server().stopRecording();
+    EXPECT_TRUE(hasLevel(capture::read(headphones), 5000));
+
+    // Pulled out while the output is open on them.
+    ASSERT_TRUE(server().startRecording(capturePath()));
+    ASSERT_TRUE(server().removeSink(kHeadphones));
+    EXPECT_TRUE(play("c.wav"));
+    EXPECT_TRUE(hasLevel(captured(), 6000));
+
+    // Plugged in again while the output was let go.
+    testOutput().release();
+    ASSERT_TRUE(server().addSink(kHeadphones));
+    ASSERT_TRUE(server().setDefaultSink(kHeadphones));
+    ASSERT_TRUE(server().startRecording(headphones, kHeadphones));
+    EXPECT_TRUE(play("d.wav"));
+    server().stopRecording();
+    EXPECT_TRUE(hasLevel(capture::read(headphones), 7000));
 }
 
 TEST_F(PlaybackTest, CallFromInsideTheWaitReturnsFalseAtOnce) {

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr const char* kSink = "qirazo_test";
+QString sinkArguments(const QString& name) {
+    return QString("sink_name=%1 rate=48000 format=s16le channels=2").arg(name);
+}
 
 bool onPath(const char* program) {
     return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
@@ -107,7 +109,6 @@ bool SoundServer::start() {
     server_->setProcessEnvironment(environment());
     server_->setStandardOutputFile(QProcess::nullDevice());
     ownGroup(*server_);
-    const QString sinkArgs = QString("sink_name=%1 rate=48000 format=s16le channels=2").arg(kSink);
     if (kind_ == Kind::PulseAudio) {
         server_->setStandardErrorFile(QProcess::nullDevice());
         // Without rewinds: when a stream starts, the sink would otherwise
@@ -116,7 +117,7 @@ bool SoundServer::start() {
         // the start of a sound that was in fact heard.
         server_->start("pulseaudio",
                        {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-L",
-                        "module-null-sink norewinds=1 " + sinkArgs, "-L",
+                        "module-null-sink norewinds=1 " + sinkArguments(kSink), "-L",
                         "module-native-protocol-unix auth-anonymous=1"});
     } else {
         server_->setStandardErrorFile(QProcess::nullDevice());
@@ -137,8 +138,7 @@ bool SoundServer::start() {
     if (!up)
         return false;
     if (kind_ == Kind::PipeWire) {
-        if (!pactl(QStringList{"load-module", "module-null-sink"} + sinkArgs.split(' ')) ||
-            !pactl({"set-default-sink", kSink}))
+        if (!addSink(kSink) || !setDefaultSink(kSink))
             return false;
     }
     // The sink must exist and be the default before a client connects.
@@ -161,16 +161,41 @@ bool SoundServer::running() const {
     return server_ && server_->state() != QProcess::NotRunning;
 }
 
+bool SoundServer::addSink(const std::string& name) {
+    QStringList args{"load-module", "module-null-sink"};
+    if (kind_ == Kind::PulseAudio)
+        args << "norewinds=1"; // as the first sink, see start()
+    return pactl(args + sinkArguments(QString::fromStdString(name)).split(' '));
+}
+
+bool SoundServer::removeSink(const std::string& name) {
+    QString modules;
+    if (!pactl({"list", "short", "modules"}, &modules))
+        return false;
+    const QString mine = "sink_name=" + QString::fromStdString(name);
+    for (const QString& line : modules.split('\n')) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() >= 3 && fields[1] == "module-null-sink" &&
+            fields[2].split(' ').contains(mine))
+            return pactl({"unload-module", fields[0]});
+    }
+    return false;
+}
+
+bool SoundServer::setDefaultSink(const std::string& name) {
+    return pactl({"set-default-sink", QString::fromStdString(name)});
+}
+
 void SoundServer::useFromThisProcess() const {
     setenv("PULSE_SERVER", ("unix:" + socketPath()).c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtimeDir().c_str(), 1);
 }
 
-bool SoundServer::startRecording(const std::string& path) {
-    return startRecording(std::vector<std::string>{path});
+bool SoundServer::startRecording(const std::string& path, const std::string& sink) {
+    return startRecording(std::vector<std::string>{path}, sink);
 }
 
-bool SoundServer::startRecording(const std::vector<std::string>& paths) {
+bool SoundServer::startRecording(const std::vector<std::string>& paths, const std::string& sink) {
     stopRecording();
     for (const auto& path : paths) {
         auto p = std::make_unique<QProcess>();
@@ -179,8 +204,8 @@ bool SoundServer::startRecording(const std::vector<std::string>& paths) {
         p->setStandardErrorFile(QProcess::nullDevice());
         ownGroup(*p);
         // Small fragments, so that stopping loses little of the end.
-        p->start("parec", {"-d", QString("%1.monitor").arg(kSink), "--raw", "--format=s16le",
-                           "--rate=48000", "--channels=2", "--latency-msec=40"});
+        p->start("parec", {"-d", QString::fromStdString(sink + ".monitor"), "--raw",
+                           "--format=s16le", "--rate=48000", "--channels=2", "--latency-msec=40"});
         if (!p->waitForStarted(5000))
             return false;
         recorders_.push_back({std::move(p), path});

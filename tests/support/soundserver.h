@@ -32,17 +32,25 @@ public:
     void kill();
     bool running() const;
 
+    // The null sink made at start, the default until another is made so.
+    static constexpr const char* kSink = "qirazo_test";
+    // Another null sink like it (headphones plugged in), and taking one away
+    // again (unplugged).
+    bool addSink(const std::string& name);
+    bool removeSink(const std::string& name);
+    bool setDefaultSink(const std::string& name);
+
     // Points this process's sound clients at the server (PULSE_SERVER and
     // XDG_RUNTIME_DIR).
     void useFromThisProcess() const;
 
-    // Records the sink's monitor, raw s16le stereo 48 kHz, into `path`; waits
-    // until the recording runs.
-    bool startRecording(const std::string& path);
+    // Records a sink's monitor (the first sink's unless named), raw s16le
+    // stereo 48 kHz, into `path`; waits until the recording runs.
+    bool startRecording(const std::string& path, const std::string& sink = kSink);
     // The same with one recorder per path, each a client of its own: what
     // one recorder misses and another hears was lost on the way to that
     // recorder, not in the sink.
-    bool startRecording(const std::vector<std::string>& paths);
+    bool startRecording(const std::vector<std::string>& paths, const std::string& sink = kSink);
     // Stops recording once everything up to now has been written.
     void stopRecording();
 
