@@ -3,15 +3,17 @@
 # first sample in the sink, for a letter pressed as soon as the main window is
 # mapped, for a later press, and for the first press after the output was let
 # go; and the program's CPU use over 10 s before its first sound and over 10 s
-# starting 10 s after its last. Played into a PulseAudio server of its own
-# whose null sink is recorded, with the end-to-end tests' helpers; the click's
+# starting 10 s after its last. Played into a sound server of its own
+# (PulseAudio, or PipeWire with its PulseAudio layer) whose null sink is
+# recorded, with the end-to-end tests' helpers; the click's
 # moment is where the recording was when the click was made, so the
 # recorder's own delay counts alike for every press.
-# Usage: bench/sound/press.sh [build-dir] [runs]
+# Usage: bench/sound/press.sh [build-dir] [runs] [pulseaudio|pipewire]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${1:-$here/build}" && pwd)"
 runs="${2:-3}"
+export SOUND_SERVER="${3:-pulseaudio}"
 export PATH="/usr/bin:$PATH" # Debian's python3, with the modules the helpers use
 . "$here/tests/e2e/lib.sh" "$build/src/app/qirazo"
 start_display

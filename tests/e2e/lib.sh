@@ -11,11 +11,16 @@ XVFB_PID=""
 WM_PID=""
 APP_PID=""
 PULSE_PID=""
+PULSE_GROUP=""
 PAREC_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$PAREC_PID" ] && kill "$PAREC_PID" 2>/dev/null || true
-  [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
+  if [ -n "$PULSE_GROUP" ]; then
+    kill -- "-$PULSE_PID" 2>/dev/null || true
+  elif [ -n "$PULSE_PID" ]; then
+    kill "$PULSE_PID" 2>/dev/null || true
+  fi
   # The server writes into $WORK until it has ended.
   [ -n "$PULSE_PID" ] && wait "$PULSE_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
@@ -67,26 +72,52 @@ with wave.open(name, "wb") as w:
 PY
 }
 
-# Starts a PulseAudio server of this test's own (a private runtime directory,
+# Starts a sound server of this test's own (a private runtime directory,
 # $SOUND_RUNTIME or $WORK/runtime; a null sink at 48 kHz 16-bit stereo) and
-# records its sink's monitor into $WORK/out.raw (start_capture).
+# records its sink's monitor into $WORK/out.raw (start_capture). The server is
+# PulseAudio, or with SOUND_SERVER=pipewire PipeWire with its PulseAudio layer.
 start_sound_server() {
-  command -v pulseaudio >/dev/null && command -v parec >/dev/null ||
-    missing_part "PulseAudio is not installed"
+  command -v pactl >/dev/null && command -v parec >/dev/null ||
+    missing_part "PulseAudio's clients (pactl, parec) are not installed"
   export XDG_RUNTIME_DIR="${SOUND_RUNTIME:-$WORK/runtime}"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
   export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-  # As root (a CI container, a chroot) PulseAudio warns and runs all the same.
-  HOME="$XDG_RUNTIME_DIR" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    -L "module-null-sink norewinds=1 sink_name=qirazo_test rate=48000 format=s16le channels=2" \
-    -L "module-native-protocol-unix auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
+  local sink="sink_name=qirazo_test rate=48000 format=s16le channels=2"
+  if [ "${SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    for part in pipewire wireplumber pipewire-pulse dbus-run-session; do
+      command -v "$part" >/dev/null || missing_part "PipeWire is not installed ($part)"
+    done
+    # The server, its session manager and its PulseAudio layer in a D-Bus
+    # session and a process group of their own (cleanup ends the group).
+    HOME="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config" \
+      XDG_STATE_HOME="$XDG_RUNTIME_DIR/state" DBUS_SESSION_BUS_ADDRESS= \
+      setsid dbus-run-session -- sh -c \
+      'pipewire & sleep 0.3; wireplumber & pipewire-pulse & wait' >"$WORK/pulse.log" 2>&1 &
+    PULSE_GROUP=1
+  else
+    command -v pulseaudio >/dev/null || missing_part "PulseAudio is not installed"
+    # As root (a CI container, a chroot) PulseAudio warns and runs all the same.
+    HOME="$XDG_RUNTIME_DIR" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+      -L "module-null-sink norewinds=1 $sink" \
+      -L "module-native-protocol-unix auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
+  fi
   PULSE_PID=$!
   for _ in $(seq 200); do
     pactl info >/dev/null 2>&1 && break
     kill -0 "$PULSE_PID" 2>/dev/null || break
     sleep 0.05
   done
-  pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
+  pactl info >/dev/null 2>&1 || { echo "the sound server did not start"; cat "$WORK/pulse.log"; exit 1; }
+  if [ -n "$PULSE_GROUP" ]; then
+    # shellcheck disable=SC2086 # the module's arguments, one word each
+    pactl load-module module-null-sink $sink >/dev/null
+    pactl set-default-sink qirazo_test
+    # The session manager may take a moment to agree.
+    for _ in $(seq 100); do
+      [ "$(pactl get-default-sink 2>/dev/null)" = qirazo_test ] && break
+      sleep 0.05
+    done
+  fi
   start_capture
 }
 
