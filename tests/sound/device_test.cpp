@@ -110,8 +110,7 @@ TEST_F(PlaybackTest, EachPressPlaysOnTheOutputThatIsThereNow) {
     ASSERT_TRUE(server().setDefaultSink(kHeadphones));
     ASSERT_TRUE(server().startRecording(headphones, kHeadphones));
     EXPECT_TRUE(play("b.wav"));
-    server().stopRecording();
-    EXPECT_TRUE(hasLevel(capture::read(headphones), 5000));
+    EXPECT_TRUE(hasLevel(captured(headphones), 5000));
 
     // Pulled out while the output is open on them.
     ASSERT_TRUE(server().startRecording(capturePath()));
@@ -125,8 +124,7 @@ TEST_F(PlaybackTest, EachPressPlaysOnTheOutputThatIsThereNow) {
     ASSERT_TRUE(server().setDefaultSink(kHeadphones));
     ASSERT_TRUE(server().startRecording(headphones, kHeadphones));
     EXPECT_TRUE(play("d.wav"));
-    server().stopRecording();
-    EXPECT_TRUE(hasLevel(capture::read(headphones), 7000));
+    EXPECT_TRUE(hasLevel(captured(headphones), 7000));
 }
 
 TEST_F(PlaybackTest, CallFromInsideTheWaitReturnsFalseAtOnce) {

@@ -50,9 +50,9 @@ void PlaybackTest::TearDown() {
         QDir::setCurrent(QString::fromStdString(oldCwd_));
 }
 
-capture::Samples PlaybackTest::captured() const {
+capture::Samples PlaybackTest::captured(const std::string& recording) const {
     server().stopRecording();
-    return capture::read(capturePath());
+    return capture::read(recording);
 }
 
 std::string PlaybackTest::path(const std::string& name) const {

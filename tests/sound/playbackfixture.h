@@ -31,8 +31,9 @@ protected:
     void TearDown() override;
 
     // Stops recording, once everything played so far has come through, and
-    // reads the recording.
-    capture::Samples captured() const;
+    // reads the recording (the test's own unless another was started).
+    capture::Samples captured() const { return captured(capturePath()); }
+    capture::Samples captured(const std::string& recording) const;
     // The same without the silences a server inserts when it falls behind on
     // a loaded machine: for tests of what is played rather than of when.
     capture::Samples heard() const { return capture::withoutSilence(captured()); }
