@@ -14,8 +14,8 @@
 //   bench_playback [readings per case, default 5] [case: pulseaudio, pulseaudio_busy,
 //                                                  pipewire or pipewire_busy; default all]
 
-#include "platform/playbackgate.h"
-#include "platform/playsound.h"
+#include "platform/sound/playbackgate.h"
+#include "platform/sound/playsound.h"
 #include "pulseoutputprobe.h"
 #include "sound/pulseoutput.h"
 #include "support/capture.h"

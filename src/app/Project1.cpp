@@ -3,13 +3,14 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "core/programname.h"
-#include "platform/accessible.h"
-#include "platform/application.h"
-#include "platform/displayneeded.h"
-#include "platform/fonts.h"
-#include "platform/fontwarmup.h"
-#include "platform/platformchoice.h"
-#include "platform/playbackgate.h"
+#include "platform/menus/accessible.h"
+#include "platform/session/application.h"
+#include "platform/session/displayneeded.h"
+#include "platform/session/fonts.h"
+#include "platform/session/fontwarmup.h"
+#include "platform/session/platformchoice.h"
+#include "platform/sound/playbackgate.h"
+#include "platform/sound/soundmodule.h"
 
 #include <QTimer>
 

@@ -6,17 +6,17 @@
 #include "core/mainwindowlayout.h"
 #include "core/menutree.h"
 #include "core/reading.h"
-#include "platform/actionmanager.h"
-#include "platform/bitbtn.h"
-#include "platform/fonts.h"
-#include "platform/heldinput.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/menubar.h"
-#include "platform/playbackgate.h"
-#include "platform/playsound.h"
-#include "platform/scrollbox.h"
-#include "platform/windowplacement.h"
+#include "platform/commands/actionmanager.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/scrollbox.h"
+#include "platform/menus/menubar.h"
+#include "platform/session/fonts.h"
+#include "platform/session/windowplacement.h"
+#include "platform/sound/heldinput.h"
+#include "platform/sound/playbackgate.h"
+#include "platform/sound/playsound.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,7 +170,7 @@ void TForm1::BitBtn29Click() {
     // A close asked for meanwhile ends the reading after the recording that
     // is playing, and the window closes before the input held back with it:
     // a long text would otherwise keep the window open for minutes.
-    platform::HeldInput input(this);
+    platform::HeldInput input(windowHandle());
     {
         platform::SoundSeries reading;
         core::readText(

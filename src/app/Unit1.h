@@ -4,7 +4,7 @@
 // 28 letter buttons with their captions.
 
 #include "core/letters.h"
-#include "platform/menubar.h"
+#include "platform/menus/menubar.h"
 
 #include <QMainWindow>
 

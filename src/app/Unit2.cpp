@@ -1,12 +1,12 @@
 #include "app/Unit2.h"
 
 #include "app/Unit1.h"
-#include "platform/enterpress.h"
-#include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/taskbar.h"
-#include "platform/windowplacement.h"
+#include "platform/controls/enterpress.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/session/fonts.h"
+#include "platform/session/taskbar.h"
+#include "platform/session/windowplacement.h"
 
 #include <QApplication>
 #include <QPushButton>

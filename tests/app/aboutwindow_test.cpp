@@ -1,8 +1,8 @@
 // The about window: its build, its texts, and showing and hiding it.
 
 #include "core/placement.h"
-#include "platform/label.h"
-#include "platform/memo.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
 #include "support/windows.h"
 
 #include <QApplication>

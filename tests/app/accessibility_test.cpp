@@ -1,11 +1,11 @@
 // What assistive technology finds in the windows: roles, names, states,
 // shortcut texts, and menu items that run as a click runs them.
 
-#include "platform/action.h"
-#include "platform/bitbtn.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/menubar.h"
+#include "platform/commands/action.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/menus/menubar.h"
 #include "support/windows.h"
 
 #include <QAccessible>

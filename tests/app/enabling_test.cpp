@@ -3,9 +3,9 @@
 // clipboard decide.
 
 #include "core/letters.h"
-#include "platform/action.h"
-#include "platform/bitbtn.h"
-#include "platform/memo.h"
+#include "platform/commands/action.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/memo.h"
 #include "support/windows.h"
 
 #include <QApplication>

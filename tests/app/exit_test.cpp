@@ -1,7 +1,7 @@
 // Exit chosen from the menu ends the program, also with the about window
 // open: the application's event loop returns.
 
-#include "platform/menubar.h"
+#include "platform/menus/menubar.h"
 #include "support/windows.h"
 
 #include <QApplication>

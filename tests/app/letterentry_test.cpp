@@ -2,9 +2,9 @@
 // its sound, goes at the very end of the text, plays, and the keyboard goes
 // back to the text area.
 
-#include "platform/bitbtn.h"
-#include "platform/label.h"
-#include "platform/memo.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
 #include "support/qtprinters.h"
 #include "support/windows.h"
 

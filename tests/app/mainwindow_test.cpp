@@ -4,11 +4,11 @@
 
 #include "app/Unit1.h"
 #include "core/mainwindowlayout.h"
-#include "platform/bitbtn.h"
-#include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/scrollbox.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/scrollbox.h"
+#include "platform/session/fonts.h"
 #include "support/qtprinters.h"
 
 #include <QApplication>

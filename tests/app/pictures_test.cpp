@@ -8,9 +8,9 @@
 #include "app/Unit1.h"
 #include "app/pictures.h"
 #include "core/picturescales.h"
-#include "platform/bitbtn.h"
-#include "platform/fonts.h"
-#include "platform/memo.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/memo.h"
+#include "platform/session/fonts.h"
 #include "support/qtprinters.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The read button: plays the letters of the text in order, selects the whole
 // text, and leaves the label, the text and the focus where they were.
 
-#include "platform/bitbtn.h"
-#include "platform/label.h"
-#include "platform/memo.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/label.h"
+#include "platform/controls/memo.h"
 #include "support/qtprinters.h"
 #include "support/windows.h"
 

@@ -2,8 +2,8 @@
 // enabled action runs and uses the key up, a disabled one leaves the key to
 // the control.
 
-#include "platform/bitbtn.h"
-#include "platform/memo.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/memo.h"
 #include "support/windows.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // an error box and the program goes on; the launch request for the main
 // window's state is read from the command line.
 
-#include "platform/application.h"
+#include "platform/session/application.h"
 #include "support/qtprinters.h"
 
 #include <QMessageBox>

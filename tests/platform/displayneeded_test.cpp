@@ -1,4 +1,4 @@
-#include "platform/displayneeded.h"
+#include "platform/session/displayneeded.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // (the character, the X keycode as native scan code).
 
 #include "core/commands.h"
-#include "platform/keys.h"
+#include "platform/commands/keys.h"
 
 #include <QInputDevice>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // The self-sizing label: measured while shown, and again as it is shown
 // after changes made while hidden.
 
-#include "platform/fonts.h"
-#include "platform/label.h"
+#include "platform/controls/label.h"
+#include "platform/session/fonts.h"
 #include "support/qtprinters.h"
 
 #include <QFontInfo>

@@ -1,6 +1,6 @@
 // The memo's classic manners that other code relies on.
 
-#include "platform/memo.h"
+#include "platform/controls/memo.h"
 #include "support/qtprinters.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The menu bar: its tree and layout, where the drop-downs open, what the mouse
 // and the keyboard do with them, and the sounds they ask for.
 
-#include "platform/action.h"
-#include "platform/bitbtn.h"
-#include "platform/memo.h"
-#include "platform/menubar.h"
-#include "platform/menustyle.h"
+#include "platform/commands/action.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/memo.h"
+#include "platform/menus/menubar.h"
+#include "platform/menus/menustyle.h"
 #include "support/windows.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // inside a sound (platform::whenSoundIdle holds it until the sound has been
 // heard), nothing held is lost, and a close waits for the sound that plays.
 
-#include "platform/bitbtn.h"
-#include "platform/memo.h"
+#include "platform/controls/bitbtn.h"
+#include "platform/controls/memo.h"
 #include "support/qtprinters.h"
 #include "support/windows.h"
 

@@ -2,7 +2,7 @@
 // at its own length and pitch, and the chime for whatever cannot be played.
 
 #include "core/chime.h"
-#include "platform/playbackgate.h"
+#include "platform/sound/playbackgate.h"
 #include "playbackfixture.h"
 #include "support/capture.h"
 #include "support/wavwriter.h"

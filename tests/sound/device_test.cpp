@@ -2,7 +2,7 @@
 // sound and started again, outputs that come and go, calls made while a sound
 // is being waited for, and a recording far larger than memory should hold.
 
-#include "platform/playbackgate.h"
+#include "platform/sound/playbackgate.h"
 #include "playbackfixture.h"
 #include "support/wavwriter.h"
 

@@ -14,8 +14,8 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
-#include "platform/playbackgate.h"
-#include "platform/playsound.h"
+#include "platform/sound/playbackgate.h"
+#include "platform/sound/playsound.h"
 
 namespace {
 

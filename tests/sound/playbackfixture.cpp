@@ -1,7 +1,7 @@
 #include "playbackfixture.h"
 
-#include "platform/playbackgate.h"
-#include "platform/playsound.h"
+#include "platform/sound/playbackgate.h"
+#include "platform/sound/playsound.h"
 
 #include <QDir>
 

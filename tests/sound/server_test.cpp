@@ -5,8 +5,8 @@
 // length), in order, and how much silence came between them; also while a
 // busy loop per core competes for the machine.
 
-#include "platform/playbackgate.h"
-#include "platform/playsound.h"
+#include "platform/sound/playbackgate.h"
+#include "platform/sound/playsound.h"
 #include "playbackfixture.h"
 #include "support/capture.h"
 #include "support/soundserver.h"

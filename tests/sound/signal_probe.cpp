@@ -1,8 +1,8 @@
 // Plays one recording, says so, then idles in an event loop like the program
 // does between presses, until a signal ends it.
 
-#include "platform/playbackgate.h"
-#include "platform/playsound.h"
+#include "platform/sound/playbackgate.h"
+#include "platform/sound/playsound.h"
 #include "sound/pulseoutput.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // says the sound has been heard from the event loop, so that every call goes
 // through the gate's real wait.
 
-#include "platform/playbackgate.h"
+#include "platform/sound/playbackgate.h"
 
 #include <QObject>
 #include <QTimer>

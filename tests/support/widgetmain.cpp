@@ -2,8 +2,8 @@
 // platform, with the program's font substitutes, accessibility and silent
 // sounds.
 
-#include "platform/accessible.h"
-#include "platform/fonts.h"
+#include "platform/menus/accessible.h"
+#include "platform/session/fonts.h"
 #include "support/windows.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "support/windows.h"
 
-#include "platform/eventsound.h"
-#include "platform/memo.h"
+#include "platform/controls/memo.h"
+#include "platform/menus/eventsound.h"
 #include "support/fakeplayer.h"
 
 #include <QApplication>

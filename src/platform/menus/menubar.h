@@ -1,0 +1,135 @@
+#pragma once
+
+// The main window's menu bar: top-level items laid out from the right edge,
+// each opening a drop-down of action clients. It never takes the keyboard
+// focus, so while a menu is open the edit commands still find the control
+// that had it (on Wayland, once the window has the keyboard back from the
+// closing drop-down). Keyboard mode (Alt, the arrows, Esc) is driven from an
+// application event filter instead.
+
+#include "core/menutree.h"
+#include "platform/menus/pressreplay.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <span>
+#include <vector>
+
+class QMenu;
+class QAction;
+class QMouseEvent;
+
+namespace platform {
+
+class Action;
+class ActionManager;
+class MenuStyle;
+
+class MenuBar : public QWidget {
+    Q_OBJECT
+public:
+    MenuBar(ActionManager* manager, std::span<const core::TopItemDef> tree, QWidget* parent);
+    ~MenuBar() override;
+
+    int count() const { return static_cast<int>(m_items.size()); }
+    QString caption(int index) const { return m_items.at(index).caption; }
+    QRect itemRect(int index) const;
+    int itemAt(QPoint pos) const;
+    QMenu* menu(int index) const { return m_items.at(index).menu; }
+
+    // The open drop-down's item, or -1.
+    int openIndex() const;
+    // The highlighted top-level item in keyboard mode (also while its
+    // drop-down is open), or -1.
+    int currentIndex() const { return m_current; }
+    // What the bar is doing; every key and click is read against it.
+    enum class Mode {
+        Idle,             // no item highlighted from the keyboard, no drop-down
+        AltDown,          // Alt is down alone: its release enters keyboard mode
+        Keyboard,         // an item highlighted from the keyboard
+        KeyboardAltDown,  // the same, with Alt down alone: its release leaves
+        MenuOpen,         // a drop-down opened with the mouse
+        KeyboardMenuOpen, // a drop-down opened in keyboard mode
+    };
+    Mode mode() const { return m_mode; }
+    bool keyboardMode() const {
+        return m_mode == Mode::Keyboard || m_mode == Mode::KeyboardAltDown ||
+               m_mode == Mode::KeyboardMenuOpen;
+    }
+    // The access keys are underlined exactly in keyboard mode.
+    bool showsCues() const { return keyboardMode(); }
+
+    // Opens the drop-down of `index`. From the keyboard its first item is
+    // highlighted and the access keys are underlined.
+    void openMenu(int index, bool fromKeyboard);
+    void closeMenus();
+
+    // The items of the drop-down of `index`, as they are listed. The bar's
+    // own action for a top-level item stands for it where an object is asked
+    // for (assistive technology); it is never triggered.
+    int entryCount(int index) const;
+    QAction* entry(int index, int entry) const;
+    QAction* barAction(int index) const { return m_items.at(index).barAction; }
+    // Runs the item's command as a click on it does: a disabled item does
+    // nothing, an enabled one closes the menus and runs its action, which
+    // refreshes first.
+    void activate(int index, int entry);
+
+    // Where the drop-down of `index` goes: its right edge under the item's,
+    // kept inside the screen's work area.
+    QPoint dropDownOrigin(int index, QSize dropDownSize) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        Action* action;
+        QAction* client;
+        char accessKey;
+    };
+    struct Item {
+        QString caption;
+        char accessKey;
+        QMenu* menu;
+        QAction* barAction;
+        std::vector<Entry> entries;
+        QRect rect;
+    };
+
+    void buildMenu(int index, const core::TopItemDef& def, ActionManager* manager);
+    void layoutItems();
+    void refresh(const Item& item);
+    void choose(Action* action);
+    void menuHidden(QMenu* menu);
+    void setKeyboardMode(bool on, int current = 0);
+    void setMode(Mode mode);
+    // Alt pressed alone, or anything else after it.
+    void armAlt(bool armed);
+    bool altArmed() const { return m_mode == Mode::AltDown || m_mode == Mode::KeyboardAltDown; }
+    // Hides the open drop-down without the bar reacting to its closing.
+    void dropOpenMenu();
+    int indexOfAccessKey(char key) const;
+    int wrap(int index) const;
+
+    bool barKeyFilter(QObject* watched, QEvent* event);
+    bool dropDownFilter(QMenu* menu, QEvent* event);
+    bool pressAfterClosing(QMenu* menu, QMouseEvent* press);
+
+    std::vector<Item> m_items;
+    MenuStyle* m_style;
+    Mode m_mode = Mode::Idle;
+    QPointer<QMenu> m_open; // the open drop-down, while the mode says one is
+    int m_current = -1;     // the item of keyboard mode or of the open drop-down
+    int m_hot = -1;         // the item under the mouse
+    PressReplay m_replay;   // the click that closed a drop-down
+};
+
+} // namespace platform

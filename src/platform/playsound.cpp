@@ -1,9 +1,0 @@
-#include "platform/playsound.h"
-
-#include "platform/playbackgate.h"
-
-bool PlaySoundA(const char* name, void* /*module*/, unsigned flags) {
-    if (name == nullptr || (flags & SND_FILENAME) == 0)
-        return false;
-    return platform::playSound(name);
-}
