@@ -77,9 +77,10 @@ TEST(Manifest, AsksForVersionSixOfTheCommonControls) {
             EXPECT_EQ(xml.documentEncoding(), QStringLiteral("UTF-8"));
             EXPECT_TRUE(xml.isStandaloneDocument());
         }
-        if (!xml.isStartElement())
+        // The Windows settings and the compatibility list are in namespaces of
+        // their own; the assembly and its dependencies are all version 1's.
+        if (!xml.isStartElement() || xml.namespaceUri() != asmV1)
             continue;
-        EXPECT_EQ(xml.namespaceUri(), asmV1) << xml.name().toString().toStdString();
         const auto a = xml.attributes();
         if (xml.name() == QStringLiteral("assembly")) {
             EXPECT_EQ(a.value("manifestVersion"), QStringLiteral("1.0"));
@@ -102,6 +103,33 @@ TEST(Manifest, AsksForVersionSixOfTheCommonControls) {
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(identities, 2);
     EXPECT_TRUE(sawCommonControls);
+}
+
+// Without it Windows draws the window at 96 dpi and stretches the bitmap, so
+// on a scaled screen the letters would be blurred; with it the program picks
+// the pictures drawn for the screen's scale, per monitor.
+TEST(Manifest, DeclaresPerMonitorDpiAwareness) {
+    QFile file(QString::fromStdString(sourcePath("resources/manifest.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString awareness;
+    QString aware;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QStringLiteral("dpiAwareness") &&
+            xml.namespaceUri() ==
+                QStringLiteral("http://schemas.microsoft.com/SMI/2016/WindowsSettings"))
+            awareness = xml.readElementText();
+        else if (xml.name() == QStringLiteral("dpiAware") &&
+                 xml.namespaceUri() ==
+                     QStringLiteral("http://schemas.microsoft.com/SMI/2005/WindowsSettings"))
+            aware = xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // The first that the system knows is taken; older systems read dpiAware.
+    EXPECT_TRUE(awareness.startsWith(QStringLiteral("PerMonitorV2"))) << awareness.toStdString();
+    EXPECT_EQ(aware, QStringLiteral("true/pm"));
 }
 
 TEST(Manifest, IsResourceOneOfTypeTwentyFourBesideMainIcon) {

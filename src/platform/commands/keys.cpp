@@ -1,6 +1,7 @@
 #include "platform/commands/keys.h"
 
 #include "core/commands.h"
+#include "platform/commands/keyplace.h"
 
 #include <QKeyEvent>
 
@@ -30,14 +31,12 @@ std::uint16_t virtualKeyOf(const QKeyEvent& event) {
         return core::kVkDelete;
     // A letter of another script: under a layout without a Latin group Qt
     // gives that letter even with Ctrl held, and with Alt it never looks for
-    // a Latin group at all. The key's place decides then; on X11 the native
-    // scan code is the X keycode, natively on Wayland the same number. A
-    // Latin letter with a mark (é on a French keyboard) is a key of its own,
-    // as there.
+    // a Latin group at all. The key's place decides then. A Latin letter with a mark (é on a French
+    // keyboard) is a key of its own, as there.
     if (key > 0x7F && key < Qt::Key_Escape) {
         const auto c = static_cast<char32_t>(key);
         if (QChar::isLetter(c) && QChar::script(c) != QChar::Script_Latin)
-            return static_cast<std::uint16_t>(usKeyAt(event.nativeScanCode()));
+            return static_cast<std::uint16_t>(usKeyAt(keyPlaceOf(event)));
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop's event sounds for the menus, from the freedesktop sound theme.
+// The event sounds of the menus, from the desktop (platform/menus/desktopsound.h).
 // They play asynchronously; where there is no sound service, or the theme has
 // no such sound, nothing is heard and nothing is reported.
 

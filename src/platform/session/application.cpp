@@ -1,30 +1,16 @@
 #include "platform/session/application.h"
 
+#include "platform/session/launchstate.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <exception>
 
 namespace platform {
-namespace {
-
-// The X11 launch conventions for a window that starts iconic or maximised.
-Qt::WindowState parseLaunchState(int argc, char** argv) {
-    Qt::WindowState state = Qt::WindowNoState;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "-iconic" || arg == "--minimized")
-            state = Qt::WindowMinimized;
-        else if (arg == "--maximized")
-            state = Qt::WindowMaximized;
-    }
-    return state;
-}
-
-} // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), m_launchState(parseLaunchState(argc, argv)) {}
+    : QApplication(argc, argv), m_launchState(platform::launchState(argc, argv)) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -12,7 +12,7 @@ namespace platform {
 // be shown: a window manager drops the state of a window that is withdrawn.
 // The window stays an ordinary one, with no owner that it would be kept above.
 // Elsewhere (Wayland) the compositor groups the windows by the app id, and
-// nothing is done.
+// nothing is done. On Windows the window gets an owner that is never shown.
 void leaveOutOfTaskBar(QWidget* window);
 
 } // namespace platform
