@@ -1,12 +1,35 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. In CI (CI=true) or with --full it also
 # checks formatting, treats warnings as errors and runs the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer. With --windows it
+# instead builds the Windows program (scripts/build-windows.sh) and runs its
+# tests under Wine (label windows).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 full=false
 [ "${CI:-}" = "true" ] && full=true
 [ "${1:-}" = "--full" ] && full=true
+
+if [ "${1:-}" = "--windows" ]; then
+  QIRAZO_WERROR=$full "$here/scripts/build-windows.sh" "$here/build-windows"
+  # Wine, its fonts and the resource reader, beside what the Linux tests
+  # use (display, window manager, sound server, recorder).
+  packages=(wine wine64 fonts-wine python3-pefile)
+  missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  "$here/scripts/setup.sh" "$here/build" -DQIRAZO_WINDOWS_BUILD="$here/build-windows"
+  echo "== tests of the Windows program"
+  ctest --test-dir "$here/build" --output-on-failure --timeout 600 -L windows
+  exit
+fi
 
 werror=()
 $full && werror=(-DQIRAZO_WERROR=ON)
@@ -36,7 +59,7 @@ if $full; then
 fi
 
 echo "== tests"
-ctest --test-dir "$here/build" --output-on-failure -j2 --timeout 300 -LE known_fault
+ctest --test-dir "$here/build" --output-on-failure -j2 --timeout 300 -LE "known_fault|windows"
 
 if $full; then
   echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -45,5 +68,5 @@ if $full; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
-  ctest --test-dir "$here/build-asan" --output-on-failure -j2 --timeout 600 -LE known_fault
+  ctest --test-dir "$here/build-asan" --output-on-failure -j2 --timeout 600 -LE "known_fault|windows"
 fi
