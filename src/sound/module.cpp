@@ -1,8 +1,9 @@
 // The entry point the program looks up when it loads the sound module.
+// QIRAZO_SOUND_EXPORT is set by the build: the platform's way of exporting a
+// symbol from a shared library.
 
-#include "sound/pulseoutput.h"
+#include "sound/output.h"
 
-extern "C" __attribute__((visibility("default"))) core::SoundBackend* qirazo_sound_backend() {
-    static sound::PulseOutput output;
-    return &output;
+extern "C" QIRAZO_SOUND_EXPORT core::SoundBackend* qirazo_sound_backend() {
+    return &sound::platformOutput();
 }

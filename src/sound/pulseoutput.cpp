@@ -1,7 +1,7 @@
 #include "sound/pulseoutput.h"
 
-#include "core/chime.h"
 #include "core/programname.h"
+#include "sound/choosesound.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-PulseOutput::PulseOutput() : chime_(core::chimeSamples(kOutputRate, kOutputChannels)) {
+PulseOutput::PulseOutput() {
     loop_ = pa_threaded_mainloop_new();
     if (loop_ != nullptr && pa_threaded_mainloop_start(loop_) < 0) {
         pa_threaded_mainloop_free(loop_);
@@ -208,7 +208,6 @@ void PulseOutput::disconnect() {
 
 core::SoundStart PulseOutput::start(const char* name, core::SoundListener& listener,
                                     bool followed) {
-    using Outcome = core::SoundStart::Outcome;
     if (loop_ == nullptr)
         return {};
     const Lock lock(loop_);
@@ -216,12 +215,8 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
     if (!connect())
         return {};
     checkDrain();
-    std::unique_ptr<FrameSource> source = WaveSource::open(name);
-    const Outcome outcome = source ? Outcome::File : Outcome::DefaultSound;
-    if (!source)
-        source = std::make_unique<MemorySource>(chime_);
-    const double seconds = source->seconds();
-    source_ = std::move(source);
+    ChosenSound chosen = chooseSound(name);
+    source_ = std::move(chosen.source);
     listener_ = &listener;
     followed_ = followed;
     draining_ = false;
@@ -243,7 +238,7 @@ core::SoundStart PulseOutput::start(const char* name, core::SoundListener& liste
         corked_ = false;
         forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
     }
-    return {outcome, seconds};
+    return chosen.start;
 }
 
 void PulseOutput::checkDrain() {

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 struct pa_threaded_mainloop;
 struct pa_context;
@@ -112,7 +111,6 @@ private:
     std::uint64_t drainAt_ = 0;       // writes when the last drain was asked for
     bool connecting_ = false;         // a connection is being made, by one thread
     std::chrono::steady_clock::time_point toldHeard_; // when the last sound was told heard
-    std::vector<std::int16_t> chime_;
     Stats stats_;
 };
 

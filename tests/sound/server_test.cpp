@@ -9,6 +9,7 @@
 #include "platform/sound/playsound.h"
 #include "playbackfixture.h"
 #include "support/capture.h"
+#include "support/heardwhole.h"
 #include "support/soundserver.h"
 #include "support/stallprobe.h"
 #include "support/testreading.h"
@@ -116,54 +117,6 @@ protected:
     }
 };
 
-// Every recording heard in order by both recorders, none longer than its
-// file; and each whole, in one piece, unless the machine stalled meanwhile
-// or the recorders heard its break differently.
-void expectHeardWhole(const std::vector<std::vector<capture::Heard>>& recorders, int count,
-                      const StallProbe& stalls, const std::function<std::string(int)>& about) {
-    std::string heard;
-    for (std::size_t r = 0; r < recorders.size(); ++r)
-        heard.append("\n  recorder ")
-            .append(std::to_string(r))
-            .append(": ")
-            .append(capture::describe(recorders[r], kRate));
-    for (const auto& got : recorders)
-        ASSERT_EQ(got.size(), static_cast<std::size_t>(count)) << "heard" << heard;
-    bool stalled = stalls.worstLateMs() >= kMachineStallMs;
-    if (!stalls.realTime()) {
-        // Without real-time priority the watch is delayed by the load too
-        // and cannot tell a stall of the machine; in CI it must be able to.
-        if (inCi())
-            ADD_FAILURE() << "no real-time priority to watch the machine for stalls";
-        std::printf("cannot watch the machine for stalls: breaks are not checked\n");
-        stalled = true;
-    }
-    int broken = 0;
-    int misheard = 0;
-    for (int i = 0; i < count; ++i) {
-        bool whole = true;
-        for (const auto& got : recorders) {
-            const capture::Heard& h = got[static_cast<std::size_t>(i)];
-            EXPECT_NEAR(h.level, levelOf(i), kTolerance) << about(i) << "; heard" << heard;
-            ASSERT_LE(h.frames(), framesOf(i)) << about(i) << "; heard" << heard;
-            whole = whole && h.whole(framesOf(i));
-        }
-        if (whole)
-            continue;
-        const bool alike = std::all_of(recorders.begin(), recorders.end(), [&](const auto& got) {
-            return got[static_cast<std::size_t>(i)] ==
-                   recorders.front()[static_cast<std::size_t>(i)];
-        });
-        (alike ? broken : misheard) += 1;
-        EXPECT_TRUE(stalled || !alike)
-            << about(i) << " was heard broken by every recorder, and the machine stalled for "
-            << "no more than " << stalls.worstLateMs() << " ms; heard" << heard;
-    }
-    std::printf("%d of %d recordings broken, %d more heard differently by the recorders; the "
-                "machine stalled for up to %.1f ms (%.0f ms taken by the host)\n",
-                broken, count, misheard, stalls.worstLateMs(), stalls.stolenMs());
-}
-
 TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     ASSERT_NO_FATAL_FAILURE(connectAndRecord());
     StallProbe stalls;
@@ -183,11 +136,7 @@ TEST_P(ReadingTest, EveryRecordingIsHeardWholeInOrderWithShortSilences) {
     ASSERT_NO_FATAL_FAILURE(expectHeardWhole(recorders, kLetters, stalls, [](int i) {
         return std::string("recording ").append(std::to_string(i));
     }));
-    std::vector<double> silences;
-    for (std::size_t p = 1; p < recorders.front().size(); ++p)
-        silences.push_back(static_cast<double>(recorders.front()[p].silenceBefore) * 1000.0 /
-                           kRate);
-    std::sort(silences.begin(), silences.end());
+    const std::vector<double> silences = silencesBetweenMs(recorders.front());
     const double median = silences[silences.size() / 2];
     const double worst = silences.back();
     std::printf("%s: silence between recordings median %.1f ms, worst %.1f ms\n", GetParam().label,
