@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. In CI (CI=true) or with --full it also
-# checks formatting, treats warnings as errors and runs the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# checks formatting, treats warnings as errors, runs the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer and fuzzes the
+# recording reader for a minute.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 full=false
@@ -46,4 +47,7 @@ if $full; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
   ctest --test-dir "$here/build-asan" --output-on-failure -j2 --timeout 600 -LE known_fault
+
+  echo "== fuzzing the recording reader (libFuzzer with the sanitizers, 60 s)"
+  "$here/scripts/fuzz.sh" 60
 fi
