@@ -1,6 +1,7 @@
 // Writes the fuzzer's first inputs into the folder named: short recordings
-// of every wave format the reader takes, in each container, and a few it
-// refuses (cut short, an unknown encoding).
+// of every wave format the reader takes, in each container, at the edges of
+// what it takes (many channels, the slowest rate the converter can bring to
+// the output's), and each of them cut short, which it refuses.
 
 #include "support/wavwriter.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     struct Seed {
         const char* name;
         Format format;
+        double seconds = 0.002;
     };
     const Seed seeds[] = {
         {"pcm8", {Encoding::Pcm, 8, 1, 48000}},
@@ -38,11 +40,15 @@ int main(int argc, char** argv) {
          {Encoding::Pcm, 16, 6, 11025, Container::Extensible, 0, testwav::kSurround51}},
         {"rf64_pcm16_stereo", {Encoding::Pcm, 16, 2, 48000, Container::Rf64}},
         {"rf64_float32", {Encoding::Float, 32, 1, 22050, Container::Rf64}},
+        {"channels_1024", {Encoding::Pcm, 16, 1024, 48000}, 0.0001},
+        {"channels_1024_float", {Encoding::Float, 32, 1024, 44100}, 0.0001},
+        {"rate_188", {Encoding::Pcm, 16, 1, 188}, 0.1},
+        {"rate_187", {Encoding::Pcm, 16, 1, 187}, 0.1},
     };
     for (const Seed& s : seeds) {
         std::vector<std::vector<double>> channels;
         for (int c = 0; c < s.format.channels; ++c)
-            channels.push_back(testwav::tone(300 + 100 * c, 0.002, s.format.rate));
+            channels.push_back(testwav::tone(300 + 100 * c, s.seconds, s.format.rate));
         const std::vector<std::uint8_t> bytes =
             testwav::waveBytes(s.format, testwav::interleave(channels));
         testwav::writeBytes(folder + "/" + s.name + ".wav", bytes);
