@@ -13,6 +13,7 @@ packages=(
   fonts-hosny-amiri fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
   python3 sox clang-format-19 desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-dev
   x11-xkb-utils xkb-data python3-xlib dbus dbus-daemon at-spi2-core python3-pyatspi
   debootstrap debian-archive-keyring util-linux mount gzip
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. In CI (CI=true) or with --full it also
-# checks formatting, treats warnings as errors and runs the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer. With --windows it
-# instead builds the Windows program (scripts/build-windows.sh) and runs its
-# tests under Wine (label windows).
+# checks formatting, treats warnings as errors, runs the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer and fuzzes the
+# recording reader for a minute. With --windows it instead builds the Windows
+# program (scripts/build-windows.sh) and runs its tests under Wine (label
+# windows).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 full=false
@@ -69,4 +70,7 @@ if $full; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
   ctest --test-dir "$here/build-asan" --output-on-failure -j2 --timeout 600 -LE "known_fault|windows"
+
+  echo "== fuzzing the recording reader (libFuzzer with the sanitizers, 60 s)"
+  "$here/scripts/fuzz.sh" 60
 fi

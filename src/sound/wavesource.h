@@ -44,8 +44,10 @@ private:
 class WaveSource final : public FrameSource {
 public:
     // Opens `name` (relative to the working directory). Null when it is
-    // missing, not a regular file, not a wave file the library can decode,
-    // cut short in its sample data, or without samples.
+    // missing, not a regular file, not a wave file (RIFF, with the plain or
+    // the extensible format header, or RF64) the library can decode, cut
+    // short in its sample data, without samples, or at a rate too far from
+    // the output's to convert.
     static std::unique_ptr<WaveSource> open(const char* name);
     ~WaveSource() override;
 
@@ -60,6 +62,7 @@ private:
     WaveSource() = default;
     static long pull(void* self, float** data);
     std::size_t readDirect(std::span<std::int16_t> out);
+    std::size_t readStereo(float* stereo, std::size_t frames);
 
     SNDFILE* file_ = nullptr;
     SRC_STATE* resampler_ = nullptr;
@@ -67,6 +70,8 @@ private:
     int rate_ = 0;
     std::int64_t frames_ = 0;
     bool ended_ = false;
+    std::size_t pieceFrames_ = kPieceFrames; // frames of the file read at a time
+    std::vector<float> mix_;        // left and right weight of each channel, for more than two
     std::vector<float> in_;         // one piece of the file, as read (its own channels)
     std::vector<float> pulled_;     // that piece as stereo, for the resampler
     std::vector<float> out_;        // resampled stereo

@@ -104,6 +104,8 @@ class UnplayableTest : public PlaybackTest, public testing::WithParamInterface<U
 
 TEST_P(UnplayableTest, PlaysTheChimeInsteadAndReportsFailure) {
     GetParam().make(path("a.wav"));
+    if (IsSkipped())
+        return;
     EXPECT_FALSE(play("a.wav"));
     // Exactly the chime, nothing of the file before or after it.
     const auto chime = capture::trimmed(capture::withoutSilence(core::chimeSamples(48000, 2)));
@@ -112,8 +114,8 @@ TEST_P(UnplayableTest, PlaysTheChimeInsteadAndReportsFailure) {
 
 namespace {
 
-std::vector<std::uint8_t> goodFile(const std::string& path) {
-    testwav::writeWav(path, {}, testwav::tone(440, 1.0, 48000));
+std::vector<std::uint8_t> goodFile(const std::string& path, const testwav::Format& format = {}) {
+    testwav::writeWav(path, format, testwav::tone(440, 1.0, format.rate));
     return testwav::readBytes(path);
 }
 
@@ -128,6 +130,18 @@ const Unplayable kUnplayable[] = {
     {"no_samples", [](const std::string& p) { testwav::writeWav16(p, 48000, 1, {}); }},
     {"cut_in_samples",
      [](const std::string& p) { testwav::writeBytes(p, prefix(goodFile(p), 48000)); }},
+    // The same check in the other wave containers: the extensible header's
+    // data chunk, and RF64's, whose length is in the ds64 chunk.
+    {"extensible_cut_in_samples",
+     [](const std::string& p) {
+         const testwav::Format extensible{.container = testwav::Container::Extensible};
+         testwav::writeBytes(p, prefix(goodFile(p, extensible), 48000));
+     }},
+    {"rf64_cut_in_samples",
+     [](const std::string& p) {
+         const testwav::Format rf64{.container = testwav::Container::Rf64};
+         testwav::writeBytes(p, prefix(goodFile(p, rf64), 48000));
+     }},
     {"cut_in_header",
      [](const std::string& p) { testwav::writeBytes(p, prefix(goodFile(p), 30)); }},
     {"garbage",
@@ -152,6 +166,24 @@ const Unplayable kUnplayable[] = {
          testwav::writeBytes(p, bytes);
      }},
     {"directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
+    // Too slow a rate for the converter to bring to the output's (more than
+    // 256 times up).
+    {"rate_100",
+     [](const std::string& p) {
+         testwav::writeWav(p, {.rate = 100}, testwav::tone(10, 1.0, 100));
+     }},
+    // Sony Wave64 is a container of its own, with GUIDs for chunk names:
+    // recordings are RIFF or RF64 wave files.
+    {"wave64",
+     [](const std::string& p) {
+         const std::string source = p + ".source.wav";
+         const std::string w64 = p + ".w64";
+         goodFile(source);
+         const std::string cmd = "sox -V1 '" + source + "' '" + w64 + "' 2>/dev/null";
+         if (std::system(cmd.c_str()) != 0)
+             GTEST_SKIP() << "sox cannot make this file";
+         std::filesystem::rename(w64, p);
+     }},
 };
 
 } // namespace
@@ -164,9 +196,12 @@ INSTANTIATE_TEST_SUITE_P(Files, UnplayableTest, testing::ValuesIn(kUnplayable),
 struct FormatCase {
     const char* label;
     testwav::Format format;
-    std::vector<double> freqs;         // one per channel
+    std::vector<double> freqs;         // one per channel; 0 for a silent one
     const char* soxEncoding = nullptr; // re-encode with sox when set
     int extraFrames = 0;               // past the half second, to make odd lengths
+    // What the left and right output carry, where the file has more than two
+    // channels and they are mixed down.
+    std::vector<double> heardFreqs = {};
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os) {
@@ -196,15 +231,18 @@ TEST_P(FormatTest, ComesOutAtItsLengthAndPitch) {
     const double frames = static_cast<double>(sound.size()) / 2;
     // Block codecs pad their last block and resamplers ring at the edges.
     EXPECT_NEAR(frames, seconds * 48000, 0.012 * 48000);
+    const std::vector<double>& heardFreqs = c.heardFreqs.empty() ? c.freqs : c.heardFreqs;
     for (int ch = 0; ch < 2; ++ch) {
-        const double f = c.freqs[c.freqs.size() == 1 ? 0 : static_cast<std::size_t>(ch)];
+        const double f = heardFreqs[heardFreqs.size() == 1 ? 0 : static_cast<std::size_t>(ch)];
         const int crossings = capture::zeroCrossings(capture::channel(sound, ch));
         EXPECT_NEAR(crossings, 2 * f * seconds, 2 * f * seconds * 0.01 + 2) << "channel " << ch;
     }
 }
 
 namespace {
+using testwav::Container;
 using testwav::Encoding;
+constexpr auto kExtensible = Container::Extensible;
 const FormatCase kFormats[] = {
     {"pcm8", {Encoding::Pcm, 8, 1, 48000}, {440}},
     {"pcm16_stereo", {Encoding::Pcm, 16, 2, 48000}, {440, 660}},
@@ -221,6 +259,38 @@ const FormatCase kFormats[] = {
     // A data chunk of odd length is followed by the pad byte RIFF requires.
     {"odd_chunk_pcm8", {Encoding::Pcm, 8, 1, 48000}, {440}, nullptr, 1},
     {"odd_chunk_pcm24", {Encoding::Pcm, 24, 1, 44100}, {440}, nullptr, 1},
+    // The extensible format header (tag 0xFFFE), which names the encoding
+    // by a GUID and the speakers by a mask.
+    {"extensible_pcm16",
+     {Encoding::Pcm, 16, 1, 48000, kExtensible, 0, testwav::kFrontCentre},
+     {440}},
+    {"extensible_float32", {Encoding::Float, 32, 1, 44100, kExtensible}, {440}},
+    {"extensible_24_in_32",
+     {Encoding::Pcm, 32, 2, 48000, kExtensible, 24, testwav::kFrontLeft | testwav::kFrontRight},
+     {440, 660}},
+    // 5.1 is mixed down to stereo: the centre into both sides, each
+    // surround into its own, the low-frequency channel left out.
+    {"extensible_5_1_centre",
+     {Encoding::Pcm, 16, 6, 48000, kExtensible, 0, testwav::kSurround51},
+     {0, 0, 440, 0, 0, 0},
+     nullptr,
+     0,
+     {440, 440}},
+    {"extensible_5_1_surround",
+     {Encoding::Pcm, 16, 6, 44100, kExtensible, 0, testwav::kSurround51},
+     {0, 0, 0, 100, 440, 660},
+     nullptr,
+     0,
+     {440, 660}},
+    // Without a speaker mask six channels are taken in the same order.
+    {"pcm16_six_channels",
+     {Encoding::Pcm, 16, 6, 48000},
+     {0, 0, 0, 0, 300, 500},
+     nullptr,
+     0,
+     {300, 500}},
+    {"rf64_pcm16_stereo", {Encoding::Pcm, 16, 2, 48000, Container::Rf64}, {440, 660}},
+    {"rf64_float32", {Encoding::Float, 32, 1, 22050, Container::Rf64}, {440}},
 };
 } // namespace
 

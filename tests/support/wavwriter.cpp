@@ -20,26 +20,64 @@ void putTag(std::vector<std::uint8_t>& out, const char* tag) {
         out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-std::vector<std::uint8_t> waveFile(const Format& f, const std::vector<std::uint8_t>& data) {
+void put64(std::vector<std::uint8_t>& out, std::uint64_t v) {
+    put(out, static_cast<std::uint32_t>(v), 4);
+    put(out, static_cast<std::uint32_t>(v >> 32), 4);
+}
+
+// The format chunk's content: 16 bytes, or 40 for the extensible header,
+// which names the encoding by the GUID whose first two bytes are the plain
+// tag.
+std::vector<std::uint8_t> formatChunk(const Format& f) {
     const int blockAlign = f.channels * f.bits / 8;
-    // A chunk of odd length is followed by a pad byte, which the RIFF size
-    // counts and the chunk's own size does not.
-    const std::size_t pad = data.size() % 2;
+    const std::uint32_t tag = f.encoding == Encoding::Float ? 3 : 1;
+    const bool extensible = f.container == Container::Extensible;
     std::vector<std::uint8_t> out;
-    out.reserve(44 + data.size() + pad);
-    putTag(out, "RIFF");
-    put(out, static_cast<std::uint32_t>(36 + data.size() + pad), 4);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put(out, 16, 4);
-    put(out, f.encoding == Encoding::Float ? 3 : 1, 2);
+    put(out, extensible ? 0xFFFE : tag, 2);
     put(out, static_cast<std::uint32_t>(f.channels), 2);
     put(out, static_cast<std::uint32_t>(f.rate), 4);
     put(out, static_cast<std::uint32_t>(f.rate * blockAlign), 4);
     put(out, static_cast<std::uint32_t>(blockAlign), 2);
     put(out, static_cast<std::uint32_t>(f.bits), 2);
+    if (extensible) {
+        put(out, 22, 2);
+        put(out, static_cast<std::uint32_t>(f.validBits != 0 ? f.validBits : f.bits), 2);
+        put(out, f.channelMask, 4);
+        put(out, tag, 4);
+        for (std::uint8_t b :
+             {0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
+            out.push_back(b);
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> waveFile(const Format& f, const std::vector<std::uint8_t>& data) {
+    const std::vector<std::uint8_t> fmt = formatChunk(f);
+    // A chunk of odd length is followed by a pad byte, which the RIFF size
+    // counts and the chunk's own size does not.
+    const std::size_t pad = data.size() % 2;
+    const bool rf64 = f.container == Container::Rf64;
+    // RF64 keeps the sizes in its ds64 chunk and -1 in the 32-bit fields.
+    const std::size_t ds64 = rf64 ? 8 + 28 : 0;
+    const std::size_t riffSize = 4 + ds64 + 8 + fmt.size() + 8 + data.size() + pad;
+    std::vector<std::uint8_t> out;
+    out.reserve(8 + riffSize);
+    putTag(out, rf64 ? "RF64" : "RIFF");
+    put(out, rf64 ? 0xFFFFFFFF : static_cast<std::uint32_t>(riffSize), 4);
+    putTag(out, "WAVE");
+    if (rf64) {
+        putTag(out, "ds64");
+        put(out, 28, 4);
+        put64(out, riffSize);
+        put64(out, data.size());
+        put64(out, data.size() / static_cast<std::size_t>(f.channels * f.bits / 8));
+        put(out, 0, 4); // no table of other chunks' sizes
+    }
+    putTag(out, "fmt ");
+    put(out, static_cast<std::uint32_t>(fmt.size()), 4);
+    out.insert(out.end(), fmt.begin(), fmt.end());
     putTag(out, "data");
-    put(out, static_cast<std::uint32_t>(data.size()), 4);
+    put(out, rf64 ? 0xFFFFFFFF : static_cast<std::uint32_t>(data.size()), 4);
     out.insert(out.end(), data.begin(), data.end());
     if (pad != 0)
         out.push_back(0);
@@ -48,7 +86,11 @@ std::vector<std::uint8_t> waveFile(const Format& f, const std::vector<std::uint8
 
 } // namespace
 
-void writeWav(const std::string& path, const Format& format, const std::vector<double>& samples) {
+std::vector<std::uint8_t> waveBytes(const Format& format, const std::vector<double>& samples) {
+    // Samples with fewer valid bits than their container keep the low bits
+    // zero.
+    const int valid =
+        format.validBits != 0 && format.validBits < format.bits ? format.validBits : format.bits;
     std::vector<std::uint8_t> data;
     for (double s : samples) {
         s = std::clamp(s, -1.0, 1.0);
@@ -62,12 +104,16 @@ void writeWav(const std::string& path, const Format& format, const std::vector<d
         } else if (format.bits == 8) {
             data.push_back(static_cast<std::uint8_t>(std::lround(128.0 + s * 127.0)));
         } else {
-            const double scale = std::ldexp(1.0, format.bits - 1) - 1.0;
-            const auto v = static_cast<std::int32_t>(std::lround(s * scale));
-            put(data, static_cast<std::uint32_t>(v), format.bits / 8);
+            const double scale = std::ldexp(1.0, valid - 1) - 1.0;
+            const auto v = static_cast<std::uint32_t>(std::lround(s * scale));
+            put(data, v << (format.bits - valid), format.bits / 8);
         }
     }
-    writeBytes(path, waveFile(format, data));
+    return waveFile(format, data);
+}
+
+void writeWav(const std::string& path, const Format& format, const std::vector<double>& samples) {
+    writeBytes(path, waveBytes(format, samples));
 }
 
 void writeWav16(const std::string& path, int rate, int channels,
@@ -75,7 +121,7 @@ void writeWav16(const std::string& path, int rate, int channels,
     std::vector<std::uint8_t> data;
     for (std::int16_t s : samples)
         put(data, static_cast<std::uint16_t>(s), 2);
-    writeBytes(path, waveFile({Encoding::Pcm, 16, channels, rate}, data));
+    writeBytes(path, waveFile({.channels = channels, .rate = rate}, data));
 }
 
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
