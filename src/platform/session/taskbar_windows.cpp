@@ -2,8 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-
-#include <windows.h>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -11,10 +10,15 @@ namespace {
 // Windows gives a task-bar button to every visible top-level window without
 // an owner. An owned window has none, but stays above its owner; so the
 // owner is a window of its own that is never shown, as the program's
-// invisible application window was on the desktop it was designed for.
-HWND hiddenOwner() {
-    static const HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                              nullptr, GetModuleHandleW(nullptr), nullptr);
+// invisible application window was on the desktop it was designed for. It
+// is the toolkit's transient parent, which the toolkit makes the owner as
+// it shows the window (an owner set behind its back would be reset then).
+QWindow* hiddenOwner() {
+    static QWindow* const owner = [] {
+        auto* w = new QWindow;
+        w->create();
+        return w;
+    }();
     return owner;
 }
 
@@ -22,12 +26,10 @@ HWND hiddenOwner() {
 
 void leaveOutOfTaskBar(QWidget* window) {
     // The offscreen platform of the tests has no Windows windows.
-    if (QGuiApplication::platformName() != QLatin1String("windows") ||
-        !window->testAttribute(Qt::WA_WState_Created))
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
         return;
-    const auto hwnd = reinterpret_cast<HWND>(window->winId());
-    if (HWND owner = hiddenOwner())
-        SetWindowLongPtrW(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(hiddenOwner());
 }
 
 } // namespace platform
