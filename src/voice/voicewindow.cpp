@@ -157,6 +157,8 @@ void VoiceWindow::resizeEvent(QResizeEvent* e) {
 // minimum does not count that, and the letters would give up the difference.
 // So the minimum height is what the whole needs at the present width.
 void VoiceWindow::fitHeight() {
+    if (layout() == nullptr)
+        return;
     const int needed = layout()->totalHeightForWidth(width());
     if (needed > 0 && minimumHeight() != needed)
         setMinimumHeight(needed);

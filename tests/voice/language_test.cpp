@@ -4,7 +4,7 @@
 // Arabic, laid out right to left under Arabic, nothing cut off. Every text of
 // the committed catalogues is looked up as the program looks it up, so a text
 // the program would show in English fails here. A screenshot of each
-// language goes to $SCREENSHOTS/voice_<lang>.png.
+// language goes to build/screenshots/voice_<lang>.png (or $SCREENSHOTS).
 
 #include "support/qtprinters.h"
 
@@ -173,11 +173,10 @@ TEST_P(RecorderLanguage, SpeaksIt) {
     EXPECT_GT(x("letter1"), x("letter7"));
 
     expectFits(w);
-    const QString dir = qEnvironmentVariable("SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        w.grab().save(dir + QStringLiteral("/voice_%1.png").arg(QLatin1String(GetParam())));
-    }
+    const QString dir = qEnvironmentVariable("SCREENSHOTS", QStringLiteral(QIRAZO_SCREENSHOTS));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(
+        w.grab().save(dir + QStringLiteral("/voice_%1.png").arg(QLatin1String(GetParam()))));
 
     // Every message of the catalogue, shown in the status line, stands whole
     // in it, the window growing as it must; the arguments are the longest
