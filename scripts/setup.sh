@@ -15,7 +15,7 @@ packages=(
   python3 sox clang-format-19 desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-dev
   x11-xkb-utils xkb-data python3-xlib dbus dbus-daemon at-spi2-core python3-pyatspi
-  debootstrap debian-archive-keyring util-linux mount gzip
+  debootstrap debian-archive-keyring util-linux mount gzip man-db lintian qt6-l10n-tools
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   qt6ct
   qt6-wayland sway grim wtype wl-clipboard xwayland gnome-shell gnome-settings-daemon kwin-wayland kwin-style-breeze python3-gi

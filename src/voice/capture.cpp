@@ -14,9 +14,12 @@ namespace voice {
 
 namespace {
 
-const char* const kNoServer = "No sound server answers, so there is no microphone to record from.";
-const char* const kNoInput =
-    "No input device: connect a microphone (or choose one in the sound settings) to record.";
+// Translated where they are shown, on the window's thread.
+const char* const kNoServer = QT_TRANSLATE_NOOP(
+    "voice::Capture", "No sound server answers, so there is no microphone to record from.");
+const char* const kNoInput = QT_TRANSLATE_NOOP(
+    "voice::Capture",
+    "No input device: connect a microphone (or choose one in the sound settings) to record.");
 
 } // namespace
 
@@ -42,7 +45,7 @@ struct Capture::Loop {
         dropContext();
         if (wasRecording)
             finish(false);
-        post([o = owner, w = QString::fromUtf8(why)] { emit o->unavailable(w); });
+        post([o = owner, why] { emit o->unavailable(Capture::tr(why)); });
     }
 
     void dropStream() {
@@ -147,7 +150,7 @@ struct Capture::Loop {
 
     void noInput() {
         wantRecording = false;
-        post([o = owner] { emit o->unavailable(QString::fromUtf8(kNoInput)); });
+        post([o = owner] { emit o->unavailable(Capture::tr(kNoInput)); });
     }
 
     void record(const char* source) {
@@ -250,7 +253,7 @@ void Capture::start() {
 
 void Capture::ask(bool record) {
     if (loop_->mainloop == nullptr) {
-        emit unavailable(QString::fromUtf8(kNoServer));
+        emit unavailable(tr(kNoServer));
         return;
     }
     pa_threaded_mainloop_lock(loop_->mainloop);

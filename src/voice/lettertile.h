@@ -15,6 +15,11 @@ public:
     LetterTile(const core::Letter& letter, QWidget* parent = nullptr);
 
     const core::Letter& letter() const { return letter_; }
+    // The letter as messages name it: itself and its caption, "ب (B)" (the
+    // captions alone are not all distinct).
+    static QString name(const core::Letter& letter);
+    // "● your voice", in the user's language.
+    static QString mark();
     void setOwnVoice(bool own);
     bool ownVoice() const { return own_; }
 

@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -40,30 +41,34 @@ QPushButton* button(const char* name, const QString& text, QWidget* parent) {
 VoiceWindow::VoiceWindow(UserRecordings recordings, QWidget* parent)
     : QWidget(parent), recordings_(std::move(recordings)), capture_(new Capture(this)),
       player_(new TakePlayer(this)) {
-    setWindowTitle(QStringLiteral("QIRAZO voice"));
+    setWindowTitle(tr("QIRAZO voice"));
 
-    auto* intro = new QLabel(
-        QStringLiteral("Choose a letter, press Record and say it. Keep the take you like: "
-                       "QIRAZO then plays your voice for that letter."),
-        this);
+    auto* intro = new QLabel(tr("Choose a letter, press Record and say it. Keep the take you like: "
+                                "QIRAZO then plays your voice for that letter."),
+                             this);
+    intro->setObjectName(QStringLiteral("intro"));
     intro->setWordWrap(true);
 
-    // Right to left, as the letters read, in the program's order.
+    // Right to left, as the letters read, in the program's order. A grid
+    // counts its columns from the right in a right-to-left window (the
+    // window's direction is the application's, set with its language).
     auto* grid = new QGridLayout;
     constexpr int kColumns = 7;
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
     for (const core::Letter& l : core::kLetters) {
         auto* tile = new LetterTile(l, this);
         const int i = l.position - 1;
-        grid->addWidget(tile, i / kColumns, kColumns - 1 - i % kColumns);
+        const int fromRight = i % kColumns;
+        grid->addWidget(tile, i / kColumns, mirrored ? fromRight : kColumns - 1 - fromRight);
         tiles_[std::size_t(i)] = tile;
         connect(tile, &QToolButton::clicked, this, [this, tile] { choose(tile); });
     }
 
-    record_ = button("record", QStringLiteral("Record"), this);
-    stop_ = button("stop", QStringLiteral("Stop"), this);
-    listen_ = button("listen", QStringLiteral("Listen"), this);
-    keep_ = button("keep", QStringLiteral("Keep"), this);
-    shipped_ = button("shipped", QStringLiteral("Back to the shipped voice"), this);
+    record_ = button("record", tr("Record"), this);
+    stop_ = button("stop", tr("Stop"), this);
+    listen_ = button("listen", tr("Listen"), this);
+    keep_ = button("keep", tr("Keep"), this);
+    shipped_ = button("shipped", tr("Back to the shipped voice"), this);
     connect(record_, &QPushButton::clicked, this, &VoiceWindow::record);
     connect(stop_, &QPushButton::clicked, this, &VoiceWindow::stop);
     connect(listen_, &QPushButton::clicked, this, &VoiceWindow::listen);
@@ -77,7 +82,7 @@ VoiceWindow::VoiceWindow(UserRecordings recordings, QWidget* parent)
     level_->setObjectName(QStringLiteral("level"));
     level_->setRange(0, 100);
     level_->setTextVisible(false);
-    level_->setAccessibleName(QStringLiteral("Input level"));
+    level_->setAccessibleName(tr("Input level"));
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
@@ -101,8 +106,7 @@ VoiceWindow::VoiceWindow(UserRecordings recordings, QWidget* parent)
     connect(capture_, &Capture::unavailable, this, &VoiceWindow::inputGone);
     connect(capture_, &Capture::started, this, [this] {
         state_ = State::Recording;
-        say(QStringLiteral("Recording %1: say the letter, then press Stop.")
-                .arg(QLatin1String(letter().caption)));
+        say(tr("Recording %1: say the letter, then press Stop.").arg(LetterTile::name(letter())));
         refresh();
     });
     connect(capture_, &Capture::level, this,
@@ -136,6 +140,30 @@ VoiceWindow::~VoiceWindow() {
         recordings_.discardTake(t->letter());
 }
 
+bool VoiceWindow::event(QEvent* e) {
+    const bool done = QWidget::event(e);
+    if (e->type() == QEvent::LayoutRequest)
+        fitHeight();
+    return done;
+}
+
+void VoiceWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fitHeight();
+}
+
+// The wrapped lines (the introduction, longer in French and Arabic, and the
+// status line) take the height they need at the window's width; a window's
+// minimum does not count that, and the letters would give up the difference.
+// So the minimum height is what the whole needs at the present width.
+void VoiceWindow::fitHeight() {
+    if (layout() == nullptr)
+        return;
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > 0 && minimumHeight() != needed)
+        setMinimumHeight(needed);
+}
+
 const core::Letter& VoiceWindow::letter() const {
     return chosen_->letter();
 }
@@ -148,10 +176,9 @@ void VoiceWindow::choose(LetterTile* tile) {
     }
     chosen_ = tile;
     if (!inputMissing_)
-        say(recordings_.hasKept(letter())
-                ? QStringLiteral("%1 is played in your voice.").arg(QLatin1String(letter().caption))
-                : QStringLiteral("%1 is played in the shipped voice.")
-                      .arg(QLatin1String(letter().caption)));
+        say((recordings_.hasKept(letter()) ? tr("%1 is played in your voice.")
+                                           : tr("%1 is played in the shipped voice."))
+                .arg(LetterTile::name(letter())));
     refresh();
 }
 
@@ -159,7 +186,7 @@ void VoiceWindow::refresh() {
     const bool idle = state_ == State::Idle;
     const bool take = recordings_.hasTake(letter());
     const bool kept = recordings_.hasKept(letter());
-    record_->setText(take ? QStringLiteral("Record again") : QStringLiteral("Record"));
+    record_->setText(take ? tr("Record again") : tr("Record"));
     record_->setEnabled(idle && !inputMissing_);
     stop_->setEnabled(state_ == State::Recording || state_ == State::Starting);
     listen_->setEnabled(idle && (take || kept));
@@ -171,7 +198,13 @@ void VoiceWindow::refresh() {
 }
 
 void VoiceWindow::say(const QString& text, bool warning) {
-    status_->setText(warning ? QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()) : text);
+    // A line reads in the window's direction even when it begins with a
+    // letter of the other ("ب (B) is played ..."): a mark of that direction
+    // leads it then.
+    const QString line = text.isEmpty() || text.isRightToLeft() == isRightToLeft()
+                             ? text
+                             : (isRightToLeft() ? QChar(0x200F) : QChar(0x200E)) + text; // RLM, LRM
+    status_->setText(warning ? QStringLiteral("<b>%1</b>").arg(line.toHtmlEscaped()) : line);
     status_->setTextFormat(warning ? Qt::RichText : Qt::PlainText);
 }
 
@@ -179,8 +212,7 @@ void VoiceWindow::record() {
     if (state_ != State::Idle || inputMissing_)
         return;
     if (!recordings_.makeFolder()) {
-        say(QStringLiteral("Your recordings cannot be saved in %1.").arg(recordings_.folder()),
-            true);
+        say(tr("Your recordings cannot be saved in %1.").arg(recordings_.folder()), true);
         return;
     }
     state_ = State::Starting;
@@ -205,7 +237,7 @@ void VoiceWindow::recorded(const std::vector<float>& take, bool limited) {
     if (state_ != State::Recording && state_ != State::Starting)
         return;
     state_ = State::Saving;
-    say(QStringLiteral("Trimming and saving the take..."));
+    say(tr("Trimming and saving the take..."));
     refresh();
     const core::Letter& l = letter();
     const QString path = recordings_.takePath(l);
@@ -222,18 +254,18 @@ void VoiceWindow::recorded(const std::vector<float>& take, bool limited) {
 void VoiceWindow::saved(const core::Letter& l, const QString& error, bool voice, bool limited) {
     state_ = State::Idle;
     if (!error.isEmpty()) {
-        say(QStringLiteral("The take could not be saved: %1").arg(error), true);
+        say(tr("The take could not be saved: %1").arg(error), true);
     } else if (!voice) {
         recordings_.discardTake(l);
-        say(QStringLiteral("Nothing was heard in that take. Record again, a little closer to the "
-                           "microphone."),
+        say(tr("Nothing was heard in that take. Record again, a little closer to the "
+               "microphone."),
             true);
     } else if (limited) {
         // A take that ran to the limit is kept as it is, up to there.
         recordings_.keep(l);
-        say(QStringLiteral("The take was stopped after one minute and kept up to there."));
+        say(tr("The take was stopped after one minute and kept up to there."));
     } else {
-        say(QStringLiteral("Listen to the take, then keep it or record again."));
+        say(tr("Listen to the take, then keep it or record again."));
     }
     refresh();
 }
@@ -242,7 +274,7 @@ void VoiceWindow::listen() {
     const QString path = recordings_.hasTake(letter()) ? recordings_.takePath(letter())
                                                        : recordings_.keptPath(letter());
     if (!player_->play(path)) {
-        say(QStringLiteral("Nothing can be heard: no sound server answers."), true);
+        say(tr("Nothing can be heard: no sound server answers."), true);
         return;
     }
     state_ = State::Playing;
@@ -251,23 +283,19 @@ void VoiceWindow::listen() {
 
 void VoiceWindow::keep() {
     if (!recordings_.keep(letter())) {
-        say(QStringLiteral("The take could not be kept in %1.").arg(recordings_.folder()), true);
+        say(tr("The take could not be kept in %1.").arg(recordings_.folder()), true);
         return;
     }
-    say(QStringLiteral("Kept: QIRAZO now plays your voice for %1.")
-            .arg(QLatin1String(letter().caption)));
+    say(tr("Kept: QIRAZO now plays your voice for %1.").arg(LetterTile::name(letter())));
     refresh();
 }
 
 void VoiceWindow::backToShipped() {
     if (!recordings_.backToShipped(letter())) {
-        say(QStringLiteral("Your recording could not be removed from %1.")
-                .arg(recordings_.folder()),
-            true);
+        say(tr("Your recording could not be removed from %1.").arg(recordings_.folder()), true);
         return;
     }
-    say(QStringLiteral("%1 is played in the shipped voice again.")
-            .arg(QLatin1String(letter().caption)));
+    say(tr("%1 is played in the shipped voice again.").arg(LetterTile::name(letter())));
     refresh();
 }
 

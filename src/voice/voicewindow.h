@@ -30,7 +30,13 @@ public:
     explicit VoiceWindow(UserRecordings recordings = {}, QWidget* parent = nullptr);
     ~VoiceWindow() override;
 
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitHeight();
+
     enum class State { Idle, Starting, Recording, Saving, Playing };
 
     void choose(LetterTile* tile);

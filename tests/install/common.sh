@@ -104,6 +104,11 @@ check_tree() {
   [ -f "$voice" ] || fail "no desktop entry for the recorder"
   desktop-file-validate "$voice" || fail "desktop-file-validate rejects the recorder's desktop entry"
   [ "$(desktop_value "$voice" Name)" = "QIRAZO voice" ] || fail "the recorder's entry is not named QIRAZO voice"
+  # Named in the recorder's languages.
+  local key
+  for key in 'Name[fr]' 'Name[ar]' 'Comment[fr]' 'Comment[ar]'; do
+    [ -n "$(desktop_value "$voice" "$key")" ] || fail "the recorder's entry has no $key"
+  done
   exec=$(desktop_value "$voice" Exec)
   [ "$exec" = "$(exec_form "$prefix/bin/qirazo-voice")" ] || fail "recorder's desktop entry Exec=$exec"
   [ "$(desktop_value "$voice" Icon)" = "$APP_ID" ] || fail "the recorder's entry names another icon"
@@ -119,6 +124,9 @@ check_tree() {
   grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
   grep -q '<screenshot' "$metainfo" || fail "no screenshot"
   grep -q '@' "$metainfo" && fail "unconfigured placeholder left in the metainfo"
+  for key in 'summary xml:lang="fr"' 'summary xml:lang="ar"' 'name xml:lang="ar"'; do
+    grep -q "<$key>" "$metainfo" || fail "the metainfo has no <$key>"
+  done
 
   # Debian's copyright format: a header paragraph naming the format, then
   # Files paragraphs, each with a Copyright and a License field.
@@ -131,7 +139,23 @@ check_tree() {
        /^$/ { if (open && !(c && l)) bad = 1; open = 0 }
        END { if (open && !(c && l)) bad = 1; exit !(files > 0 && !bad) }' "$copyright" ||
     fail "a Files paragraph of the copyright file lacks Copyright or License"
-  gzip -t "$top/share/doc/qirazo/changelog.Debian.gz" || fail "no compressed changelog"
+  gzip -t "$top/share/doc/qirazo/changelog.gz" || fail "no compressed changelog"
+  grep -q 'Copyright: [0-9]' "$copyright" || fail "the copyright file has no copyright notice (years and holder)"
+
+  # A manual page for each program in bin/, compressed, that man reads
+  # without a warning and whose name line names the program.
+  local page text
+  for page in qirazo qirazo-voice; do
+    [ -f "$top/share/man/man1/$page.1.gz" ] || fail "no manual page share/man/man1/$page.1.gz"
+    gzip -t "$top/share/man/man1/$page.1.gz" || fail "manual page $page.1.gz is not gzip"
+    if command -v man >/dev/null; then
+      text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$top/share/man/man1/$page.1.gz" 2>"$top.man.log") ||
+        fail "man cannot read $page.1.gz: $(cat "$top.man.log")"
+      [ ! -s "$top.man.log" ] || fail "man warns about $page.1.gz: $(cat "$top.man.log")"
+      grep -q "^ *$page - " <<<"$text" || fail "manual page $page.1.gz does not name $page"
+      grep -q '@' <<<"$text" && fail "unconfigured placeholder left in $page.1.gz"
+    fi
+  done
   return 0
 }
 

@@ -2,7 +2,8 @@
 # The Debian package CPack builds: its control fields and dependencies, its
 # file list (the installed tree under /usr and nothing else), and its files
 # unpacked, with the menu entry naming /usr, pass the same checks as an
-# install. Where apt-get is present it must find every dependency.
+# install; lintian finds nothing to warn of. Where apt-get is present it must
+# find every dependency.
 # Usage: package.sh CPACK BUILD-DIR SOURCE-DIR VERSION
 set -euo pipefail
 CPACK=$1 BUILD=$2 SOURCE=$3 VERSION=$4
@@ -47,7 +48,9 @@ expected=$(
     echo "./usr/share/applications/$APP_ID.Voice.desktop"
     echo "./usr/share/metainfo/$APP_ID.metainfo.xml"
     echo ./usr/share/doc/qirazo/copyright
-    echo ./usr/share/doc/qirazo/changelog.Debian.gz
+    echo ./usr/share/doc/qirazo/changelog.gz
+    echo ./usr/share/man/man1/qirazo.1.gz
+    echo ./usr/share/man/man1/qirazo-voice.1.gz
   } | sort
 )
 [ "$files" = "$expected" ] || fail "file list differs: $(diff <(echo "$expected") <(echo "$files") || true)"
@@ -100,9 +103,23 @@ check_tree "$WORK/root" /usr
 grep -q ', stripped' <<<"$(file -b "$WORK/root/usr/libexec/qirazo/qirazo")" || fail "the packaged program is not stripped"
 appstreamcli validate-tree --no-net "$WORK/root" || fail "appstreamcli rejects the packaged tree"
 # The changelog's newest entry is this version, as dpkg-parsechangelog reads it.
-changes=$(gzip -dc "$WORK/root/usr/share/doc/qirazo/changelog.Debian.gz")
+changes=$(gzip -dc "$WORK/root/usr/share/doc/qirazo/changelog.gz")
 [ "$(dpkg-parsechangelog -l- -SVersion <<<"$changes")" = "$VERSION" ] ||
   fail "the changelog's newest version is not $VERSION"
+
+# What Debian's own package checker says: no error and no warning (notes and
+# information are shown, not counted). Without lintian the check is skipped
+# and says so; in CI (CI=true), where the set-up script installs it, that is
+# a failure.
+if command -v lintian >/dev/null; then
+  lintian_out=$(lintian --no-cfg --display-info "$deb" 2>&1) || true
+  echo "lintian:"
+  echo "${lintian_out:-  (nothing to report)}"
+  grep -E '^[EW]: ' <<<"$lintian_out" && fail "lintian reports errors or warnings"
+else
+  [ "${CI:-}" = true ] && fail "lintian is not installed"
+  echo "lintian is not installed: the package's lintian check is skipped"
+fi
 
 if command -v apt-get >/dev/null; then
   apt-get install --simulate --no-install-recommends "$deb" >"$WORK/apt.log" 2>&1 ||
