@@ -2,6 +2,7 @@
 
 #include "platform/commands/actionmanager.h"
 #include "platform/commands/actiontarget.h"
+#include "platform/commands/clipboard.h"
 #include "platform/commands/textview.h"
 #include "platform/controls/memo.h"
 

@@ -1,6 +1,6 @@
 #include "platform/commands/actionmanager.h"
 
-#include "platform/commands/actiontarget.h"
+#include "platform/commands/keyroute.h"
 #include "platform/commands/keys.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "platform/menus/accessible.h"
 
-#include "platform/controls/label.h"
 #include "platform/menus/menubar.h"
 
 #include <QAccessibleWidget>
@@ -16,17 +15,6 @@ QString withoutAmpersands(QString text) {
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
-
-// A label is static text named by its caption.
-class AccessibleLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleLabel(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name || t == QAccessible::Value)
-            return static_cast<const Label*>(widget())->caption();
-        return QAccessibleWidget::text(t);
-    }
-};
 
 // An item of a drop-down: named by its caption, its shortcut as the
 // accelerator, pressed as a click presses it.
@@ -257,12 +245,6 @@ MenuPlace placeOf(QObject* object) {
 }
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("platform::Label"))
-        return new AccessibleLabel(static_cast<QWidget*>(object));
-    // A window made of a plain widget (the about window) is a window, not a
-    // filler inside one.
-    if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("platform::MenuBar"))
         return new AccessibleMenuBar(static_cast<MenuBar*>(object));
     if (className != QLatin1String("QMenu") && className != QLatin1String("QAction"))
@@ -279,7 +261,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 } // namespace
 
-void installAccessibility() {
+void installMenuAccessibility() {
     QAccessible::installFactory(factory);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/commands/textview.h"
 #include "platform/menus/accessible.h"
 #include "platform/menus/eventsound.h"
+#include "platform/menus/menubarkeys.h"
 #include "platform/menus/menustyle.h"
 #include "platform/menus/whenactive.h"
 #include "platform/session/fonts.h"
@@ -39,11 +40,11 @@ MenuBar::MenuBar(ActionManager* manager, std::span<const core::TopItemDef> tree,
         buildMenu(static_cast<int>(m_items.size()) - 1, def, manager);
     }
     layoutItems();
-    qApp->installEventFilter(this);
+    m_keys = std::make_unique<MenuBarKeys>(*this);
 }
 
 MenuBar::~MenuBar() {
-    qApp->removeEventFilter(this);
+    m_keys.reset();
     // The drop-downs use the style; they go first.
     for (Item& item : m_items)
         delete item.menu;

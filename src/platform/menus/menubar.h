@@ -8,11 +8,11 @@
 // application event filter instead.
 
 #include "core/menutree.h"
-#include "platform/menus/pressreplay.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,6 +24,7 @@ namespace platform {
 
 class Action;
 class ActionManager;
+class MenuBarKeys;
 class MenuStyle;
 
 class MenuBar : public QWidget {
@@ -87,9 +88,11 @@ protected:
     void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keys and the clicks around the drop-downs drive the bar's modes.
+    friend class MenuBarKeys;
+
     struct Entry {
         Action* action;
         QAction* client;
@@ -119,17 +122,13 @@ private:
     int indexOfAccessKey(char key) const;
     int wrap(int index) const;
 
-    bool barKeyFilter(QObject* watched, QEvent* event);
-    bool dropDownFilter(QMenu* menu, QEvent* event);
-    bool pressAfterClosing(QMenu* menu, QMouseEvent* press);
-
     std::vector<Item> m_items;
     MenuStyle* m_style;
     Mode m_mode = Mode::Idle;
     QPointer<QMenu> m_open; // the open drop-down, while the mode says one is
     int m_current = -1;     // the item of keyboard mode or of the open drop-down
     int m_hot = -1;         // the item under the mouse
-    PressReplay m_replay;   // the click that closed a drop-down
+    std::unique_ptr<MenuBarKeys> m_keys;
 };
 
 } // namespace platform
