@@ -4,9 +4,12 @@
 
 namespace platform {
 
-QWidget* firstReceiver(QWidget* window) {
-    QWidget* focus = window->focusWidget();
-    return focus ? focus : window;
+QWidget* firstKeyReceiver(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return nullptr;
+    QWidget* focus = widget->window()->focusWidget();
+    return widget == (focus ? focus : widget->window()) ? widget : nullptr;
 }
 
 } // namespace platform

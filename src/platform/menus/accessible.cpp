@@ -6,15 +6,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace platform {
 namespace {
-
-QString withoutAmpersands(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
 
 // An item of a drop-down: named by its caption, its shortcut as the
 // accelerator, pressed as a click presses it.
@@ -34,12 +28,11 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        const QString text = client()->text();
-        const qsizetype tab = text.indexOf(u'\t');
+        const core::MenuText& text = m_bar->entryText(m_index, m_entry);
         if (t == QAccessible::Name)
-            return withoutAmpersands(text.left(tab));
+            return QString::fromStdString(text.name);
         if (t == QAccessible::Accelerator)
-            return tab < 0 ? QString() : text.mid(tab + 1);
+            return QString::fromStdString(text.shortcut);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -95,7 +88,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return withoutAmpersands(m_bar->caption(m_index));
+            return QString::fromStdString(m_bar->itemText(m_index).name);
         return QAccessibleWidget::text(t);
     }
     QAccessibleInterface* parent() const override {
@@ -144,14 +137,11 @@ public:
         return child && child->object() == m_bar->menu(m_index) ? 0 : -1;
     }
     QString text(QAccessible::Text t) const override {
+        const core::MenuText& text = m_bar->itemText(m_index);
         if (t == QAccessible::Name)
-            return withoutAmpersands(m_bar->caption(m_index));
-        if (t == QAccessible::Accelerator) {
-            const QString caption = m_bar->caption(m_index);
-            const qsizetype amp = caption.indexOf(u'&');
-            if (amp >= 0 && amp + 1 < caption.size())
-                return QStringLiteral("Alt+") + caption.at(amp + 1).toUpper();
-        }
+            return QString::fromStdString(text.name);
+        if (t == QAccessible::Accelerator && text.accessKey != 0)
+            return QStringLiteral("Alt+") + QChar::fromLatin1(text.accessKey);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -234,13 +224,17 @@ MenuPlace placeOf(QObject* object) {
     }
     if (!bar)
         return {};
-    for (int i = 0; i < bar->count(); ++i) {
-        if (object == bar->menu(i) || object == bar->barAction(i))
-            return {bar, i, -1};
+    if (const int i = bar->indexOfMenu(object); i >= 0)
+        return {bar, i, -1};
+    if (const int i = bar->indexOfMenu(object->parent()); i >= 0) {
         for (int e = 0; e < bar->entryCount(i); ++e)
             if (object == bar->entry(i, e))
                 return {bar, i, e};
+        return {};
     }
+    for (int i = 0; i < bar->count(); ++i)
+        if (object == bar->barAction(i))
+            return {bar, i, -1};
     return {};
 }
 

@@ -7,6 +7,7 @@
 // closing drop-down). Keyboard mode (Alt, the arrows, Esc) is driven from an
 // application event filter instead.
 
+#include "core/menutext.h"
 #include "core/menutree.h"
 
 #include <QPointer>
@@ -34,10 +35,16 @@ public:
     ~MenuBar() override;
 
     int count() const { return static_cast<int>(m_items.size()); }
-    QString caption(int index) const { return m_items.at(index).caption; }
+    // A top-level item's caption as written, '&' before its access key.
+    QString caption(int index) const;
+    // What a top-level item, and an item of its drop-down, show.
+    const core::MenuText& itemText(int index) const { return m_items.at(index).text; }
+    const core::MenuText& entryText(int index, int entry) const;
     QRect itemRect(int index) const;
     int itemAt(QPoint pos) const;
     QMenu* menu(int index) const { return m_items.at(index).menu; }
+    // The top-level item whose drop-down `menu` is, or -1.
+    int indexOfMenu(const QObject* menu) const;
 
     // The open drop-down's item, or -1.
     int openIndex() const;
@@ -96,11 +103,10 @@ private:
     struct Entry {
         Action* action;
         QAction* client;
-        char accessKey;
+        core::MenuText text;
     };
     struct Item {
-        QString caption;
-        char accessKey;
+        core::MenuText text;
         QMenu* menu;
         QAction* barAction;
         std::vector<Entry> entries;

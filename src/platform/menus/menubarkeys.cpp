@@ -20,6 +20,8 @@ constexpr Qt::KeyboardModifiers kModifiers =
 } // namespace
 
 MenuBarKeys::MenuBarKeys(MenuBar& bar) : m_bar(bar) {
+    // Installed after the action manager's filter, so it runs before it (see
+    // ActionManager's constructor).
     qApp->installEventFilter(this);
 }
 
@@ -41,10 +43,7 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
 bool MenuBarKeys::pressAfterClosing(QMenu* menu, QMouseEvent* press) {
     // The press outside that closed a drop-down can reach it only after it
     // has closed (the toolkit closing it first); it goes on all the same.
-    int index = -1;
-    for (std::size_t i = 0; i < m_bar.m_items.size(); ++i)
-        if (m_bar.m_items[i].menu == menu)
-            index = static_cast<int>(i);
+    const int index = m_bar.indexOfMenu(menu);
     const QPoint global = press->globalPosition().toPoint();
     if (index < 0 || menu->geometry().contains(global))
         return false;
@@ -66,11 +65,9 @@ bool MenuBarKeys::barKeyFilter(QObject* watched, QEvent* event) {
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != m_bar.window() || QApplication::activePopupWidget())
-        return false;
     // Act once per key, where it is delivered first.
-    if (w != firstReceiver(m_bar.window()))
+    QWidget* w = firstKeyReceiver(watched);
+    if (!w || w->window() != m_bar.window() || QApplication::activePopupWidget())
         return false;
 
     auto* k = static_cast<QKeyEvent*>(event);
@@ -166,7 +163,7 @@ bool MenuBarKeys::dropDownFilter(QMenu* menu, QEvent* event) {
         if (letter == 0 || (mods & Qt::ControlModifier))
             return false;
         for (const MenuBar::Entry& e : item.entries) {
-            if (e.accessKey == letter) {
+            if (e.text.accessKey == letter) {
                 m_bar.choose(e.action);
                 return true;
             }

@@ -20,8 +20,8 @@ class MenuBar;
 
 class MenuBarKeys : public QObject {
 public:
-    // Installs itself on the application; see ActionManager for the order of
-    // the two application-wide key filters.
+    // Installs itself on the application, after the action manager's key
+    // filter and so before it: see ActionManager's constructor.
     explicit MenuBarKeys(MenuBar& bar);
     ~MenuBarKeys() override;
 
