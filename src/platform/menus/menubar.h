@@ -1,11 +1,18 @@
 #pragma once
 
+// Our own bar, not QMenuBar, which would give drawing, keys and accessibility but takes the focus
+// on Alt (edit commands open disabled), reads access keys as typed letters (none under an Arabic
+// layout), drops the click that closes a menu. Cost: ~1,400 lines, style, keys, replay, a11y.
+//
 // The main window's menu bar: top-level items laid out from the right edge,
 // each opening a drop-down of action clients. It never takes the keyboard
 // focus, so while a menu is open the edit commands still find the control
 // that had it (on Wayland, once the window has the keyboard back from the
 // closing drop-down). Keyboard mode (Alt, the arrows, Esc) is driven from an
-// application event filter instead.
+// application event filter instead. docs/architecture.md ("Keys under any
+// layout", "The menu bar and assistive technology") has the trial behind the
+// first lines; the lines are those of menubar, menubarkeys, menustyle,
+// pressreplay and accessible.
 
 #include "core/menutext.h"
 #include "core/menutree.h"
