@@ -1,12 +1,12 @@
 #include "app/Unit1.h"
 
 #include "app/Unit2.h"
-#include "app/pictures.h"
 #include "core/cp1256.h"
 #include "core/mainwindowlayout.h"
 #include "core/menutree.h"
 #include "core/programname.h"
 #include "core/reading.h"
+#include "pictures/pictures.h"
 #include "platform/commands/actionmanager.h"
 #include "platform/controls/bitbtn.h"
 #include "platform/controls/label.h"
