@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "core/programname.h"
+#include "platform/controls/accessiblecontrols.h"
 #include "platform/menus/accessible.h"
 #include "platform/session/application.h"
 #include "platform/session/displayneeded.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(core::kAppId));
     fontWarmup.finish();
     platform::installFontSubstitutes();
-    platform::installAccessibility();
+    platform::installControlAccessibility();
+    platform::installMenuAccessibility();
 
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();

@@ -1,11 +1,12 @@
 #include "app/Unit1.h"
 
 #include "app/Unit2.h"
-#include "app/pictures.h"
 #include "core/cp1256.h"
 #include "core/mainwindowlayout.h"
 #include "core/menutree.h"
+#include "core/programname.h"
 #include "core/reading.h"
+#include "pictures/pictures.h"
 #include "platform/commands/actionmanager.h"
 #include "platform/controls/bitbtn.h"
 #include "platform/controls/label.h"
@@ -53,7 +54,8 @@ void AddLetter(platform::Memo* Me, platform::Label* Label1, const char* recordin
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("QIRAZO  3.45"));
+    setWindowTitle(QString::fromLatin1(core::kProgramName) + QStringLiteral("  ") +
+                   QString::fromLatin1(core::kVersion));
     setWindowIcon(programIcon(devicePixelRatioF()));
     setFont(platform::makeFont("MS Sans Serif", 11));
 

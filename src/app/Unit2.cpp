@@ -1,6 +1,7 @@
 #include "app/Unit2.h"
 
 #include "app/Unit1.h"
+#include "core/programname.h"
 #include "platform/controls/enterpress.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
@@ -18,10 +19,12 @@ namespace {
 
 constexpr QSize kClientSize{750, 289};
 
+const QString kVersionText = QString::fromLatin1(core::kVersion);
+
 // The blanks at the ends of lines are part of the texts.
 const QStringList kEnglish = {
     QStringLiteral("English"),
-    QStringLiteral("Qirazo 3.45"),
+    QStringLiteral("Qirazo ") + kVersionText,
     QStringLiteral("software for children of migrators and new muslims by "),
     QStringLiteral("this software you can listen and  learn how to speak "),
     QStringLiteral("arabic. this software is written with Qt in the C++ "),
@@ -35,7 +38,7 @@ const QStringList kEnglish = {
 
 const QStringList kFrench = {
     QStringLiteral("French "),
-    QStringLiteral("Qirazo 3.45 "),
+    QStringLiteral("Qirazo ") + kVersionText + u' ',
     QStringLiteral("logiciel pour les enfants des immigrées et les "),
     QStringLiteral("nouvaux musulmans avec ce logiciel tu peut "),
     QStringLiteral("apprendre comment parler la langue arabe ce "),
@@ -88,7 +91,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     QPalette labelPal = Label1->palette();
     labelPal.setColor(QPalette::WindowText, Qt::yellow);
     Label1->setPalette(labelPal);
-    Label1->setCaption(QStringLiteral("قيرازو النسخة  3.45 "));
+    Label1->setCaption(QStringLiteral("قيرازو النسخة  ") + kVersionText + u' ');
     Label1->move(312, 8);
 
     Button1 = new QPushButton(QStringLiteral("موافــق   ok"), this);

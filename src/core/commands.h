@@ -77,9 +77,22 @@ public:
     virtual bool canUndo() const = 0;
 };
 
-// True for the six commands that work on an edit control.
+// True for the six commands that work on an edit control. Every command is
+// listed: a new one is a compiler warning here until it is put on a side.
 constexpr bool isEditCommand(Command c) {
-    return c != Command::Exit && c != Command::About;
+    switch (c) {
+    case Command::Cut:
+    case Command::Copy:
+    case Command::Paste:
+    case Command::SelectAll:
+    case Command::Undo:
+    case Command::Delete:
+        return true;
+    case Command::Exit:
+    case Command::About:
+        return false;
+    }
+    return false;
 }
 
 // The state a refresh gives `command`. `target` is the edit control found for

@@ -1,7 +1,8 @@
 #pragma once
 
 // The menu bar's three menus as the action manager describes them. An item
-// names its action by its command and may carry a caption of its own.
+// names its action by its command and may carry a caption of its own; what a
+// caption's markup means is read in menutext.h.
 
 #include "core/commands.h"
 
@@ -43,21 +44,6 @@ inline constexpr std::array<TopItemDef, 3> kMenuTree = {{
 // The caption an item shows: its own, else its action's.
 constexpr std::string_view itemCaption(const MenuItemDef& item) {
     return item.caption.empty() ? actionOf(item.command).caption : item.caption;
-}
-
-// The access key of a caption (upper case), or 0 when it has none.
-constexpr char accessKey(std::string_view caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            const char c = caption[i + 1];
-            if (c == '&') {
-                ++i;
-                continue;
-            }
-            return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-    }
-    return 0;
 }
 
 } // namespace core

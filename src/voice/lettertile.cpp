@@ -1,6 +1,5 @@
 #include "voice/lettertile.h"
-
-#include "app/pictures.h"
+#include "pictures/pictures.h"
 
 #include <QPixmap>
 

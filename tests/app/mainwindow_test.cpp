@@ -3,7 +3,7 @@
 // bars.
 
 #include "app/Unit1.h"
-#include "core/mainwindowlayout.h"
+#include "core/letters.h"
 #include "platform/controls/bitbtn.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
@@ -68,14 +68,53 @@ TEST_F(MainWindow, ControlsStandWhereDesigned) {
             ASSERT_EQ(w->size(), e.geometry.size());
         }
     }
+    // Where each letter's button and caption stand, by letter position, as
+    // designed: stated here, not read from the layout table, so that a slot
+    // moved there by mistake fails.
+    struct Place {
+        QPoint button;
+        int buttonWidth;
+        QPoint label;
+    };
+    const Place places[] = {
+        {{626, 242}, 62, {648, 320}}, // 1 أ
+        {{554, 242}, 62, {576, 320}}, // 2 ب
+        {{482, 242}, 62, {504, 320}}, // 3 ج
+        {{410, 242}, 62, {432, 320}}, // 4 د
+        {{337, 242}, 62, {360, 320}}, // 5 ه
+        {{265, 242}, 62, {288, 320}}, // 6 و
+        {{194, 242}, 62, {216, 320}}, // 7 ز
+        {{122, 242}, 62, {144, 320}}, // 8 ح
+        {{52, 242}, 62, {72, 320}},   // 9 ط
+        {{661, 355}, 60, {680, 432}}, // 10 ي
+        {{588, 355}, 60, {608, 432}}, // 11 ك
+        {{516, 355}, 60, {536, 432}}, // 12 ل
+        {{444, 355}, 60, {464, 432}}, // 13 م
+        {{372, 355}, 60, {392, 432}}, // 14 ن
+        {{302, 355}, 60, {328, 432}}, // 15 س
+        {{229, 355}, 60, {248, 432}}, // 16 ع
+        {{160, 355}, 60, {184, 432}}, // 17 ف
+        {{80, 355}, 70, {104, 432}},  // 18 ص
+        {{11, 354}, 60, {32, 432}},   // 19 ق
+        {{623, 467}, 62, {648, 544}}, // 20 ر
+        {{552, 468}, 62, {568, 544}}, // 21 ش
+        {{479, 468}, 62, {504, 544}}, // 22 ت
+        {{408, 467}, 62, {424, 544}}, // 23 ث
+        {{337, 468}, 62, {352, 544}}, // 24 خ
+        {{262, 468}, 62, {280, 544}}, // 25 ذ
+        {{187, 467}, 70, {208, 544}}, // 26 ض
+        {{117, 468}, 62, {136, 544}}, // 27 ظ
+        {{45, 468}, 62, {64, 544}},   // 28 غ
+    };
+    ASSERT_EQ(std::size(places), core::kLetters.size());
     for (const core::Letter& row : core::kLetters) {
-        const core::KeySlot& slot = core::kKeySlots[row.position - 1];
+        const Place& place = places[row.position - 1];
         auto* button = form->findChild<platform::BitBtn*>(row.button);
         auto* label = form->findChild<platform::Label*>(row.label);
         ASSERT_TRUE(button && label) << row.button;
-        ASSERT_EQ(clientPos(button), QPoint(slot.buttonLeft, slot.buttonTop));
-        ASSERT_EQ(button->size(), QSize(slot.buttonWidth, 69));
-        ASSERT_EQ(clientPos(label), QPoint(slot.labelLeft, slot.labelTop));
+        ASSERT_EQ(clientPos(button), place.button) << row.button;
+        ASSERT_EQ(button->size(), QSize(place.buttonWidth, 69)) << row.button;
+        ASSERT_EQ(clientPos(label), place.label) << row.label;
         ASSERT_EQ(label->caption(), QString::fromLatin1(row.caption));
         ASSERT_EQ(label->size(), label->captionSize());
         ASSERT_EQ(button->pictureSize(), QSize(row.pictureWidth, row.pictureHeight));

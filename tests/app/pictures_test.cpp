@@ -6,8 +6,8 @@
 // one screen pixel.
 
 #include "app/Unit1.h"
-#include "app/pictures.h"
 #include "core/picturescales.h"
+#include "pictures/pictures.h"
 #include "platform/controls/bitbtn.h"
 #include "platform/controls/memo.h"
 #include "platform/session/fonts.h"

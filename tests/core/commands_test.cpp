@@ -2,6 +2,7 @@
 // any toolkit.
 
 #include "core/commands.h"
+#include "core/menutext.h"
 #include "core/menutree.h"
 #include "core/shortcuttext.h"
 
@@ -164,6 +165,36 @@ TEST(MenuTree, CaptionsAndAccessKeys) {
     EXPECT_EQ(core::itemCaption(core::kMenuTree[2].items[0]), "About  qirazo");
     EXPECT_EQ(core::accessKey("About  qirazo"), 0);
     EXPECT_EQ(core::accessKey("a && b"), 0);
+}
+
+// A caption's markup is read in one place: what is drawn, what a screen
+// reader is told, and which key opens or chooses the item.
+TEST(MenuTree, CaptionMarkupReadOnce) {
+    struct Case {
+        std::string_view caption;
+        std::string name;
+        char accessKey;
+    };
+    const Case cases[] = {
+        {"&FILE", "FILE", 'F'},
+        {"ABOUT", "ABOUT", 0},
+        {"خروج &exit", "خروج exit", 'E'},
+        {"Select &All", "Select All", 'A'},
+        {"a && b", "a & b", 0},  // "&&" is the character, not a key
+        {"&&x &y", "&x y", 'Y'}, // the key after an escaped '&'
+        {"&a &b", "a b", 'A'},   // the first marked letter is the key
+        {"end &", "end ", 0},    // a '&' that marks nothing is dropped
+    };
+    for (const Case& c : cases) {
+        const core::MenuText text = core::menuText(c.caption);
+        EXPECT_EQ(text.marked, c.caption);
+        EXPECT_EQ(text.name, c.name) << c.caption;
+        EXPECT_EQ(text.accessKey, c.accessKey) << c.caption;
+        EXPECT_EQ(core::accessKey(c.caption), c.accessKey) << c.caption;
+        EXPECT_EQ(text.shortcut, "") << c.caption;
+    }
+    EXPECT_EQ(core::menuText("Cu&t", core::ctrlKey('X')).shortcut, "Ctrl+X");
+    EXPECT_EQ(core::menuText("&Delete", core::kVkDelete).shortcut, "Suppr");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // platform, with the program's font substitutes, accessibility and silent
 // sounds.
 
+#include "platform/controls/accessiblecontrols.h"
 #include "platform/menus/accessible.h"
 #include "platform/session/fonts.h"
 #include "support/windows.h"
@@ -12,7 +13,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
-    platform::installAccessibility();
+    platform::installControlAccessibility();
+    platform::installMenuAccessibility();
     installTestSounds();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

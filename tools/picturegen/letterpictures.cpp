@@ -1,45 +1,28 @@
 #include "letterpictures.h"
 
 #include "bmpfile.h"
+#include "core/letters.h"
 #include "core/picturescales.h"
 #include "inkimage.h"
 
 #include <QDir>
 #include <QPainterPath>
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-struct LetterPicture {
-    char16_t letter;
-    bool initialForm; // drawn with the joining stroke to the left
-    int width;
-    int height;
-};
-
-// Abjad order, as on the keyboard; position N is picture N.
-constexpr std::array<LetterPicture, 28> kLetters = {{
-    {u'\u0623', false, 46, 60}, {u'\u0628', false, 48, 60}, {u'\u062C', false, 46, 60},
-    {u'\u062F', false, 46, 60}, {u'\u0647', true, 46, 60},  {u'\u0648', false, 46, 60},
-    {u'\u0632', false, 46, 60}, {u'\u062D', false, 46, 60}, {u'\u0637', false, 46, 60},
-    {u'\u064A', true, 46, 60},  {u'\u0643', true, 47, 60},  {u'\u0644', false, 46, 60},
-    {u'\u0645', false, 46, 60}, {u'\u0646', false, 46, 60}, {u'\u0633', true, 46, 60},
-    {u'\u0639', false, 46, 60}, {u'\u0641', false, 49, 60}, {u'\u0635', false, 62, 60},
-    {u'\u0642', false, 46, 60}, {u'\u0631', false, 46, 60}, {u'\u0634', true, 52, 60},
-    {u'\u062A', false, 46, 60}, {u'\u062B', false, 46, 60}, {u'\u062E', false, 46, 60},
-    {u'\u0630', false, 46, 60}, {u'\u0636', false, 62, 60}, {u'\u0638', false, 48, 60},
-    {u'\u063A', false, 46, 64},
-}};
+// Abjad order, as on the keyboard; position N is picture N. The letter, its
+// form and its picture's size come from the program's letter table.
+using core::kLetters;
 
 constexpr int kTallestInk = 47; // غ, the tallest letter, sets the common scale
 constexpr int kMargin = 40;     // room around a letter while it is measured
 
-QPainterPath letterPath(const LetterPicture& picture, const QFont& font) {
-    QString text(QChar(picture.letter));
-    if (picture.initialForm)
+QPainterPath letterPath(const core::Letter& row, const QFont& font) {
+    QString text(QChar(row.codePoint));
+    if (row.initialForm)
         text += QChar(0x0640); // tatweel: the letter joins to the left
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -88,25 +71,25 @@ bool writeLetterPictures(const QFont& arabic, const QString& resourceDir) {
     const double scale = commonScale(arabic);
     std::fprintf(stderr, "letters: font pixel size %d at scale %.4f\n", arabic.pixelSize(), scale);
     for (std::size_t i = 0; i < kLetters.size(); ++i) {
-        const LetterPicture& picture = kLetters[i];
-        const QPainterPath path = letterPath(picture, arabic);
+        const core::Letter& row = kLetters[i];
+        const QPainterPath path = letterPath(row, arabic);
         QTransform transform;
         const QRect ink = inkBox(measure(path, scale, transform));
-        if (ink.width() > picture.width - 2 || ink.height() > picture.height - 2) {
+        if (ink.width() > row.pictureWidth - 2 || ink.height() > row.pictureHeight - 2) {
             std::fprintf(stderr, "letter %zu: ink %dx%d does not fit %dx%d\n", i + 1, ink.width(),
-                         ink.height(), picture.width, picture.height);
+                         ink.height(), row.pictureWidth, row.pictureHeight);
             return false;
         }
-        const int dx = (picture.width - ink.width()) / 2 - ink.left();
-        const int dy = (picture.height - ink.height()) / 2 - ink.top();
+        const int dx = (row.pictureWidth - ink.width()) / 2 - ink.left();
+        const int dy = (row.pictureHeight - ink.height()) / 2 - ink.top();
         transform *= QTransform::fromTranslate(dx, dy);
         // The same outline in the same place, cut at each screen scale's own
         // pixels; the first, at 96 dpi, is the picture the program is
         // designed with.
         QImage image;
         for (int percent : core::kPictureScales) {
-            const QSize size(core::scaledPictureSize(picture.width, percent),
-                             core::scaledPictureSize(picture.height, percent));
+            const QSize size(core::scaledPictureSize(row.pictureWidth, percent),
+                             core::scaledPictureSize(row.pictureHeight, percent));
             const QImage drawn = renderInk(
                 path, size, transform * QTransform::fromScale(percent / 100.0, percent / 100.0));
             if (!writePicture(drawn, dir, QStringLiteral("letter%1").arg(i + 1, 2, 10, QChar('0')),
@@ -116,8 +99,9 @@ bool writeLetterPictures(const QFont& arabic, const QString& resourceDir) {
                 image = drawn;
         }
         const QRect placed = inkBox(image);
-        std::fprintf(stderr, "letter %2zu: %dx%d, ink %dx%d at %d,%d\n", i + 1, picture.width,
-                     picture.height, placed.width(), placed.height(), placed.left(), placed.top());
+        std::fprintf(stderr, "letter %2zu: %dx%d, ink %dx%d at %d,%d\n", i + 1, row.pictureWidth,
+                     row.pictureHeight, placed.width(), placed.height(), placed.left(),
+                     placed.top());
     }
     return true;
 }

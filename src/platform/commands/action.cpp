@@ -2,6 +2,7 @@
 
 #include "platform/commands/actionmanager.h"
 #include "platform/commands/actiontarget.h"
+#include "platform/commands/clipboard.h"
 #include "platform/commands/textview.h"
 #include "platform/controls/memo.h"
 
@@ -33,11 +34,10 @@ void Action::setEnabled(bool enabled) {
 }
 
 void Action::update() {
-    if (!core::isEditCommand(m_def.command)) {
-        setEnabled(core::commandEnabled(m_def.command, nullptr, false));
-        return;
-    }
-    Memo* edit = findEditTarget(m_manager->mainWindow());
+    // Only an edit command looks for a target; without one the rule decides
+    // alone.
+    Memo* edit =
+        core::isEditCommand(m_def.command) ? findEditTarget(m_manager->mainWindow()) : nullptr;
     if (!edit) {
         setEnabled(core::commandEnabled(m_def.command, nullptr, false));
         return;

@@ -1,6 +1,6 @@
 #include "platform/commands/actionmanager.h"
 
-#include "platform/commands/actiontarget.h"
+#include "platform/commands/keyroute.h"
 #include "platform/commands/keys.h"
 
 #include <QApplication>
@@ -12,6 +12,11 @@ namespace platform {
 ActionManager::ActionManager(QWidget* mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {
     for (const core::ActionDef& def : core::kActions)
         m_actions.push_back(new Action(def, this));
+    // One of the program's two application-wide key filters. The other, the
+    // menu bar's (MenuBarKeys), is installed after this one, since a bar is
+    // built on its action manager, and Qt runs the filter installed last
+    // first: the bar sees every key before the shortcuts do and takes Alt,
+    // the access keys with Alt, and every key in keyboard mode.
     qApp->installEventFilter(this);
 }
 
@@ -45,12 +50,9 @@ bool ActionManager::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return false;
     // Keys reach a QWindow first and then its widgets: act once, on the
-    // widget that has the focus, before it sees the key. A key passed on and
-    // then ignored travels up to the parents; those are not the focus widget.
-    auto* widget = qobject_cast<QWidget*>(watched);
+    // widget that has the focus, before it sees the key.
+    QWidget* widget = firstKeyReceiver(watched);
     if (!widget || !m_mainWindow || !m_mainWindow->isEnabled())
-        return false;
-    if (widget != firstReceiver(widget->window()))
         return false;
     // An open drop-down owns the keyboard; it is no window of the program.
     if (widget->window()->windowType() == Qt::Popup)

@@ -3,8 +3,6 @@
 #include "platform/controls/memo.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 
 namespace platform {
 namespace {
@@ -41,16 +39,6 @@ int EditControlView::textLength() const {
 
 bool EditControlView::canUndo() const {
     return m_edit.canUndo();
-}
-
-QWidget* firstReceiver(QWidget* window) {
-    QWidget* focus = window->focusWidget();
-    return focus ? focus : window;
-}
-
-bool clipboardHasText() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
 }
 
 } // namespace platform

@@ -4,8 +4,6 @@
 
 #include "core/commands.h"
 
-#include <cstdint>
-
 class QWidget;
 
 namespace platform {
@@ -29,12 +27,5 @@ public:
 private:
     const Memo& m_edit;
 };
-
-bool clipboardHasText();
-
-// The widget of `window` that a key goes to first: its focus widget, or the
-// window itself. A key that this widget passes on and ignores travels on to
-// its parents, and filters watching the whole program must not act twice.
-QWidget* firstReceiver(QWidget* window);
 
 } // namespace platform

@@ -1,32 +1,14 @@
 #include "platform/menus/accessible.h"
 
-#include "platform/controls/label.h"
 #include "platform/menus/menubar.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace platform {
 namespace {
-
-QString withoutAmpersands(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-// A label is static text named by its caption.
-class AccessibleLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleLabel(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name || t == QAccessible::Value)
-            return static_cast<const Label*>(widget())->caption();
-        return QAccessibleWidget::text(t);
-    }
-};
 
 // An item of a drop-down: named by its caption, its shortcut as the
 // accelerator, pressed as a click presses it.
@@ -46,12 +28,11 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        const QString text = client()->text();
-        const qsizetype tab = text.indexOf(u'\t');
+        const core::MenuText& text = m_bar->entryText(m_index, m_entry);
         if (t == QAccessible::Name)
-            return withoutAmpersands(text.left(tab));
+            return QString::fromStdString(text.name);
         if (t == QAccessible::Accelerator)
-            return tab < 0 ? QString() : text.mid(tab + 1);
+            return QString::fromStdString(text.shortcut);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -107,7 +88,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return withoutAmpersands(m_bar->caption(m_index));
+            return QString::fromStdString(m_bar->itemText(m_index).name);
         return QAccessibleWidget::text(t);
     }
     QAccessibleInterface* parent() const override {
@@ -156,14 +137,11 @@ public:
         return child && child->object() == m_bar->menu(m_index) ? 0 : -1;
     }
     QString text(QAccessible::Text t) const override {
+        const core::MenuText& text = m_bar->itemText(m_index);
         if (t == QAccessible::Name)
-            return withoutAmpersands(m_bar->caption(m_index));
-        if (t == QAccessible::Accelerator) {
-            const QString caption = m_bar->caption(m_index);
-            const qsizetype amp = caption.indexOf(u'&');
-            if (amp >= 0 && amp + 1 < caption.size())
-                return QStringLiteral("Alt+") + caption.at(amp + 1).toUpper();
-        }
+            return QString::fromStdString(text.name);
+        if (t == QAccessible::Accelerator && text.accessKey != 0)
+            return QStringLiteral("Alt+") + QChar::fromLatin1(text.accessKey);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -246,23 +224,21 @@ MenuPlace placeOf(QObject* object) {
     }
     if (!bar)
         return {};
-    for (int i = 0; i < bar->count(); ++i) {
-        if (object == bar->menu(i) || object == bar->barAction(i))
-            return {bar, i, -1};
+    if (const int i = bar->indexOfMenu(object); i >= 0)
+        return {bar, i, -1};
+    if (const int i = bar->indexOfMenu(object->parent()); i >= 0) {
         for (int e = 0; e < bar->entryCount(i); ++e)
             if (object == bar->entry(i, e))
                 return {bar, i, e};
+        return {};
     }
+    for (int i = 0; i < bar->count(); ++i)
+        if (object == bar->barAction(i))
+            return {bar, i, -1};
     return {};
 }
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("platform::Label"))
-        return new AccessibleLabel(static_cast<QWidget*>(object));
-    // A window made of a plain widget (the about window) is a window, not a
-    // filler inside one.
-    if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("platform::MenuBar"))
         return new AccessibleMenuBar(static_cast<MenuBar*>(object));
     if (className != QLatin1String("QMenu") && className != QLatin1String("QAction"))
@@ -279,7 +255,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 } // namespace
 
-void installAccessibility() {
+void installMenuAccessibility() {
     QAccessible::installFactory(factory);
 }
 

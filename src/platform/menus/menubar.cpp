@@ -1,11 +1,11 @@
 #include "platform/menus/menubar.h"
 
-#include "core/shortcuttext.h"
 #include "platform/commands/action.h"
 #include "platform/commands/actionmanager.h"
 #include "platform/commands/textview.h"
 #include "platform/menus/accessible.h"
 #include "platform/menus/eventsound.h"
+#include "platform/menus/menubarkeys.h"
 #include "platform/menus/menustyle.h"
 #include "platform/menus/whenactive.h"
 #include "platform/session/fonts.h"
@@ -33,17 +33,19 @@ MenuBar::MenuBar(ActionManager* manager, std::span<const core::TopItemDef> tree,
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 11));
     m_items.reserve(tree.size());
     for (const core::TopItemDef& def : tree) {
-        const QString caption = fromView(def.caption);
-        m_items.push_back(
-            {caption, core::accessKey(def.caption), nullptr, new QAction(caption, this), {}, {}});
+        m_items.push_back({core::menuText(def.caption),
+                           nullptr,
+                           new QAction(fromView(def.caption), this),
+                           {},
+                           {}});
         buildMenu(static_cast<int>(m_items.size()) - 1, def, manager);
     }
     layoutItems();
-    qApp->installEventFilter(this);
+    m_keys = std::make_unique<MenuBarKeys>(*this);
 }
 
 MenuBar::~MenuBar() {
-    qApp->removeEventFilter(this);
+    m_keys.reset();
     // The drop-downs use the style; they go first.
     for (Item& item : m_items)
         delete item.menu;
@@ -53,27 +55,24 @@ MenuBar::~MenuBar() {
 void MenuBar::buildMenu(int index, const core::TopItemDef& def, ActionManager* manager) {
     Item& item = m_items[static_cast<std::size_t>(index)];
     auto* menu = new QMenu(this);
-    menu->setObjectName(item.caption.mid(item.caption.startsWith(u'&') ? 1 : 0));
+    menu->setObjectName(QString::fromStdString(item.text.name));
     menu->setStyle(m_style);
     menu->setFont(font());
     // The items read left to right, under a bar that lays out from the right.
     menu->setLayoutDirection(Qt::LeftToRight);
     for (const core::MenuItemDef& d : def.items) {
         Action* action = manager->action(d.command);
-        QString text = fromView(core::itemCaption(d));
+        core::MenuText text = core::menuText(core::itemCaption(d), action->shortcut());
         // The shortcut is shown, not registered: the action manager takes
         // the keys.
-        const std::string shortcut = core::shortcutText(action->shortcut());
-        if (!shortcut.empty())
-            text += u'\t' + QString::fromStdString(shortcut);
-        QAction* client = menu->addAction(text);
+        QAction* client = menu->addAction(MenuStyle::itemText(text));
         client->setEnabled(action->isEnabled());
         connect(action, &Action::enabledChanged, client, [client](bool enabled) {
             client->setEnabled(enabled);
             announceEnabledChange(client);
         });
         connect(client, &QAction::triggered, this, [this, action] { choose(action); });
-        item.entries.push_back({action, client, core::accessKey(core::itemCaption(d))});
+        item.entries.push_back({action, client, std::move(text)});
     }
     connect(menu, &QMenu::aboutToShow, this, [this, index] {
         refresh(m_items[static_cast<std::size_t>(index)]);
@@ -81,6 +80,16 @@ void MenuBar::buildMenu(int index, const core::TopItemDef& def, ActionManager* m
     });
     connect(menu, &QMenu::aboutToHide, this, [this, menu] { menuHidden(menu); });
     item.menu = menu;
+}
+
+QString MenuBar::caption(int index) const {
+    return QString::fromStdString(m_items.at(static_cast<std::size_t>(index)).text.marked);
+}
+
+const core::MenuText& MenuBar::entryText(int index, int entry) const {
+    return m_items.at(static_cast<std::size_t>(index))
+        .entries.at(static_cast<std::size_t>(entry))
+        .text;
 }
 
 int MenuBar::entryCount(int index) const {
@@ -104,7 +113,7 @@ void MenuBar::layoutItems() {
     const QFontMetrics fm(font());
     int right = width();
     for (Item& item : m_items) {
-        const int w = MenuStyle::barItemWidth(fm, item.caption);
+        const int w = MenuStyle::barItemWidth(fm, QString::fromStdString(item.text.marked));
         item.rect = QRect(right - w, 1, w, height() - 1);
         right -= w;
     }
@@ -122,11 +131,15 @@ int MenuBar::itemAt(QPoint pos) const {
     return -1;
 }
 
-int MenuBar::openIndex() const {
+int MenuBar::indexOfMenu(const QObject* menu) const {
     for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (m_open && m_items[i].menu == m_open)
+        if (menu && m_items[i].menu == menu)
             return static_cast<int>(i);
     return -1;
+}
+
+int MenuBar::openIndex() const {
+    return indexOfMenu(m_open);
 }
 
 int MenuBar::wrap(int index) const {
@@ -136,7 +149,7 @@ int MenuBar::wrap(int index) const {
 
 int MenuBar::indexOfAccessKey(char key) const {
     for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (key != 0 && m_items[i].accessKey == key)
+        if (key != 0 && m_items[i].text.accessKey == key)
             return static_cast<int>(i);
     return -1;
 }
@@ -252,16 +265,16 @@ void MenuBar::armAlt(bool armed) {
 void MenuBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Button));
+    const int open = openIndex();
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const int idx = static_cast<int>(i);
         BarItemLook look = BarItemLook::Normal;
-        if (m_open && m_items[i].menu == m_open)
+        if (idx == open)
             look = m_open->y() < mapToGlobal(QPoint(0, 0)).y() ? BarItemLook::OpenUpward
                                                                : BarItemLook::Open;
         else if (keyboardMode() ? m_current == idx : (!m_open && m_hot == idx))
             look = BarItemLook::Hot;
-        MenuStyle::drawBarItem(p, m_items[i].rect, m_items[i].caption, look, showsCues(),
-                               palette());
+        MenuStyle::drawBarItem(p, m_items[i].rect, caption(idx), look, showsCues(), palette());
     }
 }
 

@@ -1,18 +1,26 @@
 #pragma once
 
+// Our own bar, not QMenuBar, which would give drawing, keys and accessibility but takes the focus
+// on Alt (edit commands open disabled), reads access keys as typed letters (none under an Arabic
+// layout), drops the click that closes a menu. Cost: ~1,400 lines, style, keys, replay, a11y.
+//
 // The main window's menu bar: top-level items laid out from the right edge,
 // each opening a drop-down of action clients. It never takes the keyboard
 // focus, so while a menu is open the edit commands still find the control
 // that had it (on Wayland, once the window has the keyboard back from the
 // closing drop-down). Keyboard mode (Alt, the arrows, Esc) is driven from an
-// application event filter instead.
+// application event filter instead. docs/architecture.md ("Keys under any
+// layout", "The menu bar and assistive technology") has the trial behind the
+// first lines; the lines are those of menubar, menubarkeys, menustyle,
+// pressreplay and accessible.
 
+#include "core/menutext.h"
 #include "core/menutree.h"
-#include "platform/menus/pressreplay.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,6 +32,7 @@ namespace platform {
 
 class Action;
 class ActionManager;
+class MenuBarKeys;
 class MenuStyle;
 
 class MenuBar : public QWidget {
@@ -33,10 +42,16 @@ public:
     ~MenuBar() override;
 
     int count() const { return static_cast<int>(m_items.size()); }
-    QString caption(int index) const { return m_items.at(index).caption; }
+    // A top-level item's caption as written, '&' before its access key.
+    QString caption(int index) const;
+    // What a top-level item, and an item of its drop-down, show.
+    const core::MenuText& itemText(int index) const { return m_items.at(index).text; }
+    const core::MenuText& entryText(int index, int entry) const;
     QRect itemRect(int index) const;
     int itemAt(QPoint pos) const;
     QMenu* menu(int index) const { return m_items.at(index).menu; }
+    // The top-level item whose drop-down `menu` is, or -1.
+    int indexOfMenu(const QObject* menu) const;
 
     // The open drop-down's item, or -1.
     int openIndex() const;
@@ -87,17 +102,18 @@ protected:
     void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keys and the clicks around the drop-downs drive the bar's modes.
+    friend class MenuBarKeys;
+
     struct Entry {
         Action* action;
         QAction* client;
-        char accessKey;
+        core::MenuText text;
     };
     struct Item {
-        QString caption;
-        char accessKey;
+        core::MenuText text;
         QMenu* menu;
         QAction* barAction;
         std::vector<Entry> entries;
@@ -119,17 +135,13 @@ private:
     int indexOfAccessKey(char key) const;
     int wrap(int index) const;
 
-    bool barKeyFilter(QObject* watched, QEvent* event);
-    bool dropDownFilter(QMenu* menu, QEvent* event);
-    bool pressAfterClosing(QMenu* menu, QMouseEvent* press);
-
     std::vector<Item> m_items;
     MenuStyle* m_style;
     Mode m_mode = Mode::Idle;
     QPointer<QMenu> m_open; // the open drop-down, while the mode says one is
     int m_current = -1;     // the item of keyboard mode or of the open drop-down
     int m_hot = -1;         // the item under the mouse
-    PressReplay m_replay;   // the click that closed a drop-down
+    std::unique_ptr<MenuBarKeys> m_keys;
 };
 
 } // namespace platform

@@ -1,8 +1,7 @@
-// The menu bar's keyboard: Alt and the access keys while no drop-down is
-// open, and the keys and mouse moves that an open drop-down leaves to the bar.
+#include "platform/menus/menubarkeys.h"
 
 #include "platform/commands/action.h"
-#include "platform/commands/actiontarget.h"
+#include "platform/commands/keyroute.h"
 #include "platform/commands/keys.h"
 #include "platform/menus/menubar.h"
 #include "platform/menus/pressreplay.h"
@@ -20,133 +19,139 @@ constexpr Qt::KeyboardModifiers kModifiers =
 
 } // namespace
 
-bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+MenuBarKeys::MenuBarKeys(MenuBar& bar) : m_bar(bar) {
+    // Installed after the action manager's filter, so it runs before it (see
+    // ActionManager's constructor).
+    qApp->installEventFilter(this);
+}
+
+MenuBarKeys::~MenuBarKeys() {
+    qApp->removeEventFilter(this);
+}
+
+bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
     if (m_replay.passOnRelease(watched, event))
         return true;
-    if (m_open && watched == m_open)
-        return dropDownFilter(m_open, event);
+    if (m_bar.m_open && watched == m_bar.m_open)
+        return dropDownFilter(m_bar.m_open, event);
     if (event->type() == QEvent::MouseButtonPress)
         if (QMenu* menu = qobject_cast<QMenu*>(watched); menu && !menu->isVisible())
             return pressAfterClosing(menu, static_cast<QMouseEvent*>(event));
     return barKeyFilter(watched, event);
 }
 
-bool MenuBar::pressAfterClosing(QMenu* menu, QMouseEvent* press) {
+bool MenuBarKeys::pressAfterClosing(QMenu* menu, QMouseEvent* press) {
     // The press outside that closed a drop-down can reach it only after it
     // has closed (the toolkit closing it first); it goes on all the same.
-    int index = -1;
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].menu == menu)
-            index = static_cast<int>(i);
+    const int index = m_bar.indexOfMenu(menu);
     const QPoint global = press->globalPosition().toPoint();
     if (index < 0 || menu->geometry().contains(global))
         return false;
-    const QPoint onBar = mapFromGlobal(global);
-    if (!(rect().contains(onBar) && itemAt(onBar) == index))
+    const QPoint onBar = m_bar.mapFromGlobal(global);
+    if (!(m_bar.rect().contains(onBar) && m_bar.itemAt(onBar) == index))
         m_replay.replay(menu, *press);
     return true;
 }
 
-bool MenuBar::barKeyFilter(QObject* watched, QEvent* event) {
+bool MenuBarKeys::barKeyFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool clickedAway =
         type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress;
-    if (clickedAway || (type == QEvent::WindowDeactivate && watched == window())) {
-        if (m_mode == Mode::AltDown || m_mode == Mode::Keyboard || m_mode == Mode::KeyboardAltDown)
-            setKeyboardMode(false);
+    if (clickedAway || (type == QEvent::WindowDeactivate && watched == m_bar.window())) {
+        if (m_bar.m_mode == MenuBar::Mode::AltDown || m_bar.m_mode == MenuBar::Mode::Keyboard ||
+            m_bar.m_mode == MenuBar::Mode::KeyboardAltDown)
+            m_bar.setKeyboardMode(false);
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != window() || QApplication::activePopupWidget())
-        return false;
     // Act once per key, where it is delivered first.
-    if (w != firstReceiver(window()))
+    QWidget* w = firstKeyReceiver(watched);
+    if (!w || w->window() != m_bar.window() || QApplication::activePopupWidget())
         return false;
 
     auto* k = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & kModifiers;
     const char letter = accessCharOf(*k);
-    const int accessIndex = indexOfAccessKey(letter);
+    const int accessIndex = m_bar.indexOfAccessKey(letter);
 
     if (type == QEvent::ShortcutOverride) {
         // Keep these keys from Qt's shortcut map and from the actions.
-        if (keyboardMode() || (mods == Qt::AltModifier && accessIndex >= 0)) {
+        if (m_bar.keyboardMode() || (mods == Qt::AltModifier && accessIndex >= 0)) {
             k->accept();
             return true;
         }
         return false;
     }
     if (type == QEvent::KeyRelease) {
-        if (k->key() == Qt::Key_Alt && altArmed() && !k->isAutoRepeat()) {
+        if (k->key() == Qt::Key_Alt && m_bar.altArmed() && !k->isAutoRepeat()) {
             // Alt pressed and released alone: into keyboard mode, or out.
-            setKeyboardMode(m_mode == Mode::AltDown, 0);
+            m_bar.setKeyboardMode(m_bar.m_mode == MenuBar::Mode::AltDown, 0);
             return true;
         }
         return false;
     }
     if (k->key() == Qt::Key_Alt) {
         if (!k->isAutoRepeat())
-            armAlt((mods & ~Qt::AltModifier) == Qt::NoModifier);
-        return keyboardMode();
+            m_bar.armAlt((mods & ~Qt::AltModifier) == Qt::NoModifier);
+        return m_bar.keyboardMode();
     }
-    armAlt(false);
+    m_bar.armAlt(false);
     if (mods == Qt::AltModifier && accessIndex >= 0) {
-        openMenu(accessIndex, true);
+        m_bar.openMenu(accessIndex, true);
         return true;
     }
-    if (!keyboardMode())
+    if (!m_bar.keyboardMode())
         return false;
     switch (k->key()) {
     case Qt::Key_Left: // the arrows move as they point: item order runs leftwards
-        setKeyboardMode(true, wrap(m_current + 1));
+        m_bar.setKeyboardMode(true, m_bar.wrap(m_bar.m_current + 1));
         break;
     case Qt::Key_Right:
-        setKeyboardMode(true, wrap(m_current - 1));
+        m_bar.setKeyboardMode(true, m_bar.wrap(m_bar.m_current - 1));
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        openMenu(m_current, true);
+        m_bar.openMenu(m_bar.m_current, true);
         break;
     case Qt::Key_Escape:
-        setKeyboardMode(false);
+        m_bar.setKeyboardMode(false);
         break;
     default:
         if (!(mods & Qt::ControlModifier) && accessIndex >= 0)
-            openMenu(accessIndex, true);
+            m_bar.openMenu(accessIndex, true);
         break;
     }
     // In keyboard mode every key belongs to the menus.
     return true;
 }
 
-bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
-    const Item& item = m_items[static_cast<std::size_t>(openIndex())];
+bool MenuBarKeys::dropDownFilter(QMenu* menu, QEvent* event) {
+    const MenuBar::Item& item = m_bar.m_items[static_cast<std::size_t>(m_bar.openIndex())];
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = k->modifiers() & kModifiers;
         switch (k->key()) {
         case Qt::Key_Left:
-            openMenu(wrap(m_current + 1), true);
+            m_bar.openMenu(m_bar.wrap(m_bar.m_current + 1), true);
             return true;
         case Qt::Key_Right:
-            openMenu(wrap(m_current - 1), true);
+            m_bar.openMenu(m_bar.wrap(m_bar.m_current - 1), true);
             return true;
         case Qt::Key_Escape:
             // Back to the bar, in keyboard mode on the same item.
-            dropOpenMenu();
-            setKeyboardMode(true, m_current);
+            m_bar.dropOpenMenu();
+            m_bar.setKeyboardMode(true, m_bar.m_current);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // A disabled item is chosen too: its command refreshes and stops.
-            for (const Entry& e : item.entries) {
+            for (const MenuBar::Entry& e : item.entries) {
                 if (e.client == menu->activeAction() && !e.client->isEnabled()) {
-                    choose(e.action);
+                    m_bar.choose(e.action);
                     return true;
                 }
             }
@@ -157,9 +162,9 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
         const char letter = accessCharOf(*k);
         if (letter == 0 || (mods & Qt::ControlModifier))
             return false;
-        for (const Entry& e : item.entries) {
-            if (e.accessKey == letter) {
-                choose(e.action);
+        for (const MenuBar::Entry& e : item.entries) {
+            if (e.text.accessKey == letter) {
+                m_bar.choose(e.action);
                 return true;
             }
         }
@@ -167,10 +172,10 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
     }
     case QEvent::MouseMove: {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        const QPoint onBar = mapFromGlobal(global);
-        const int i = rect().contains(onBar) ? itemAt(onBar) : -1;
-        if (i >= 0 && i != m_current) {
-            openMenu(i, false);
+        const QPoint onBar = m_bar.mapFromGlobal(global);
+        const int i = m_bar.rect().contains(onBar) ? m_bar.itemAt(onBar) : -1;
+        if (i >= 0 && i != m_bar.m_current) {
+            m_bar.openMenu(i, false);
             return true;
         }
         // The mouse never highlights a disabled item.
@@ -207,9 +212,10 @@ bool MenuBar::dropDownFilter(QMenu* menu, QEvent* event) {
         // A press outside closes the menus and then takes effect where it was
         // made, once: the bar gives it again (Qt's own replay is off, see
         // openMenu). A click on the open item only closes its menu.
-        const QPoint onBar = mapFromGlobal(global);
-        const bool onOpenItem = rect().contains(onBar) && itemAt(onBar) == m_current;
-        closeMenus();
+        const QPoint onBar = m_bar.mapFromGlobal(global);
+        const bool onOpenItem =
+            m_bar.rect().contains(onBar) && m_bar.itemAt(onBar) == m_bar.m_current;
+        m_bar.closeMenus();
         if (!onOpenItem)
             m_replay.replay(menu, *static_cast<QMouseEvent*>(event));
         return true;

@@ -42,6 +42,19 @@ HotLook hotLook(const QPalette& pal, const QColor& text) {
             pal.color(QPalette::Active, QPalette::HighlightedText)};
 }
 
+// An item's text split back into its caption and its shortcut (itemText).
+struct ItemText {
+    QString caption;
+    QString shortcut;
+};
+
+ItemText splitItemText(const QString& text) {
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab < 0)
+        return {text, {}};
+    return {text.left(tab), text.mid(tab + 1)};
+}
+
 bool showsCues(const QWidget* w) {
     return w && w->property(kShowCuesProperty).toBool();
 }
@@ -49,6 +62,13 @@ bool showsCues(const QWidget* w) {
 } // namespace
 
 MenuStyle::MenuStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QString MenuStyle::itemText(const core::MenuText& text) {
+    QString caption = QString::fromStdString(text.marked);
+    if (!text.shortcut.empty())
+        caption += u'\t' + QString::fromStdString(text.shortcut);
+    return caption;
+}
 
 void MenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
@@ -90,12 +110,7 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
         ink = hot.text;
     }
 
-    QString caption = item->text;
-    QString shortcut;
-    if (const qsizetype tab = caption.indexOf(u'\t'); tab >= 0) {
-        shortcut = caption.mid(tab + 1);
-        caption.truncate(tab);
-    }
+    const auto [caption, shortcut] = splitItemText(item->text);
     painter->setFont(item->font);
     painter->setPen(enabled ? ink : pal.color(QPalette::Disabled, QPalette::Text));
     const bool cues = styleHint(SH_UnderlineShortcut, option, widget);
@@ -115,12 +130,9 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     if (type != CT_MenuItem || !item)
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     const QFontMetrics fm(item->font);
-    QString caption = item->text;
-    int shortcutWidth = 0;
-    if (const qsizetype tab = caption.indexOf(u'\t'); tab >= 0) {
-        shortcutWidth = kShortcutGap + fm.horizontalAdvance(caption.mid(tab + 1));
-        caption.truncate(tab);
-    }
+    const auto [caption, shortcut] = splitItemText(item->text);
+    const int shortcutWidth =
+        shortcut.isEmpty() ? 0 : kShortcutGap + fm.horizontalAdvance(shortcut);
     const int captionWidth =
         fm.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption).width();
     return {kXpStripWidth + kTextGap + captionWidth + shortcutWidth + kRightMargin,

@@ -6,6 +6,8 @@
 // scheme whose text does not read on that light blue, the hot items take the
 // scheme's highlight colours.
 
+#include "core/menutext.h"
+
 #include <QColor>
 #include <QProxyStyle>
 
@@ -40,6 +42,11 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+
+    // The text a drop-down's item carries for this style: its caption as
+    // written, a tab and its shortcut's text, as Qt hands an item's caption
+    // and shortcut to a style. The style reads it back in one place.
+    static QString itemText(const core::MenuText& text);
 
     // One top-level item of the bar. While its drop-down shows, its frame is
     // open on the side the drop-down is on.

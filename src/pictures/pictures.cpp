@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "pictures/pictures.h"
 
 #include "core/picturescales.h"
 
