@@ -19,9 +19,11 @@ include_guard(GLOBAL)
 
 foreach(tool lrelease lupdate)
   string(TOUPPER ${tool} var)
+  # Cross-built (for Windows), the tools are the host's Qt's.
   find_program(QIRAZO_${var} NAMES ${tool}
                HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
                      ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}
+                     ${QT_HOST_PATH}/lib/qt6/bin ${QT_HOST_PATH}/lib/qt6/libexec
                NO_DEFAULT_PATH)
   find_program(QIRAZO_${var} NAMES ${tool}6 ${tool}-qt6)
   if(NOT QIRAZO_${var})
