@@ -8,13 +8,14 @@
 ; files (scripts/build-windows.sh writes it), so that the uninstaller removes
 ; exactly what was installed.
 
-Unicode true
+; A 64-bit installer, as the program is: it runs where the program does and
+; nowhere else.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 !include "${FILES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\QIRAZO"
@@ -43,14 +44,6 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "QIRAZO ${VERSION} setup
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "The QIRAZO developers"
-
-Function .onInit
-  ; The program is 64-bit only.
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "QIRAZO needs a 64-bit edition of Windows." /SD IDOK
-    Abort
-  ${EndIf}
-FunctionEnd
 
 Section "QIRAZO"
   SetShellVarContext current
