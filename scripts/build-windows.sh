@@ -10,8 +10,6 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build-windows}"
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 packages=(
   cmake ninja-build dpkg-dev python3 zip nsis
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
@@ -19,17 +17,13 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libsndfile1-dev libsamplerate0-dev
   fonts-hosny-amiri
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=packages.sh
+. "$here/scripts/packages.sh"
+install_missing "${packages[@]}"
 
 # The cache is the machine's; made once as root, used by everyone after.
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 if [ -n "$sudo" ] && [ -z "${QIRAZO_WINDOWS_CACHE:-}" ] && [ ! -w /var/cache/qirazo-windows ]; then
   $sudo mkdir -p /var/cache/qirazo-windows
   $sudo chown "$(id -u):$(id -g)" /var/cache/qirazo-windows

@@ -21,17 +21,9 @@ packages=(
   qt6-wayland sway grim wtype wl-clipboard xwayland gnome-shell gnome-settings-daemon kwin-wayland kwin-style-breeze python3-gi
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=packages.sh
+. "$here/scripts/packages.sh"
+install_missing "${packages[@]}"
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QIRAZO_BUILD_TYPE:-RelWithDebInfo}" "$@"
 cmake --build "$build" -j"$(nproc)"

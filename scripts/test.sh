@@ -15,17 +15,9 @@ if [ "${1:-}" = "--windows" ]; then
   QIRAZO_WERROR=$full "$here/scripts/build-windows.sh" "$here/build-windows"
   # Wine, its fonts and the resource reader, beside what the Linux tests
   # use (display, window manager, sound server, recorder).
-  packages=(wine wine64 fonts-wine python3-pefile)
-  missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
+  # shellcheck source=packages.sh
+  . "$here/scripts/packages.sh"
+  install_missing wine wine64 fonts-wine python3-pefile
   "$here/scripts/setup.sh" "$here/build" -DQIRAZO_WINDOWS_BUILD="$here/build-windows"
   echo "== tests of the Windows program"
   ctest --test-dir "$here/build" --output-on-failure --timeout 600 -L windows
