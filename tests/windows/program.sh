@@ -4,7 +4,9 @@
 # title, centred; Tab then Space enters أ and its recording is heard whole; a
 # pasted text is read aloud in order without gaps; Ctrl+A, Ctrl+C put the
 # text on the clipboard; the about window opens without a task-bar entry of
-# its own and closes; a missing recording plays the default sound.
+# its own and closes, to the sound scheme's menu sounds; a missing recording
+# plays the default sound; a close asked for during a reading ends it, and
+# the program, after the recording that plays.
 # Usage: program.sh FOLDER   (the program's folder, as the installer lays it out)
 here="$(dirname "$0")"
 . "$here/../e2e/lib.sh" ""
@@ -17,6 +19,13 @@ start_display
 start_wm
 start_sound_server
 new_prefix
+# The sound scheme's menu sounds, as the Control Panel sets them.
+make_level "$WORK/popup.wav" 5000 0.3
+make_level "$WORK/command.wav" 6000 0.3
+for event in MenuPopup:popup MenuCommand:command; do
+  wine reg add "HKCU\\AppEvents\\Schemes\\Apps\\.Default\\${event%%:*}\\.Current" /ve \
+    /d "$(winepath -w "$WORK/${event#*:}.wav")" /f >/dev/null 2>&1 || fail "the sound scheme could not be set"
+done
 printf '#!/bin/sh\nexec wine "%s"\n' "$folder/qirazo.exe" >"$WORK/qirazo"
 chmod +x "$WORK/qirazo"
 PROGRAM="$WORK/qirazo"
@@ -94,7 +103,20 @@ for _ in $(seq 30); do
 done
 [ "$text" = "أبجد" ] || fail "Ctrl+A, Ctrl+C put '$text' on the clipboard"
 
-open_about
+# The about window from the keyboard, with a pause on the open drop-down so
+# that its sound is heard before the command's replaces it.
+start_capture
+xdotool key --delay 60 alt
+sleep 0.3
+xdotool key --delay 60 Left Left Down
+sleep 0.6
+xdotool key Return
+ABOUT=$(timeout 30 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n 1) ||
+  fail "the about window did not open"
+sleep 0.5
+settle_capture
+sounds=$(played_levels | cut -d' ' -f1 | tr '\n' ' ')
+[ "$sounds" = "5000 6000 " ] || fail "the menus played '$sounds', not the scheme's popup and command sounds"
 xprop -id "$ABOUT" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
   fail "the about window has a task-bar entry of its own"
 screenshot windows_about
@@ -121,5 +143,25 @@ PY
 )
 [ "$heard" -ge 4800 ] || fail "the default sound was not heard for a missing recording ($heard frames)"
 [ "$(played_levels | wc -l)" -eq 0 ] || fail "a recording played for a missing one"
+# Closed by the window manager during a reading of longer recordings: the
+# one playing is heard to its end, the rest never, and the program ends.
+make_level "$WORK/rec/b.wav" 2000 1.5
+make_level "$WORK/rec/g.wav" 3000 1.5
+make_level "$WORK/rec/d.wav" 4000 1.5
+start_capture
+click_at 613 188
+wait_levels 2 || fail "the reading did not start: $(played_levels | tr '\n' ' ')"
+wmctrl -i -c "$WIN"
+for _ in $(seq 100); do
+  xdotool search --name '^QIRAZO  3\.45$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --name '^QIRAZO  3\.45$' >/dev/null 2>&1 && fail "the window is still there 10 s after the close"
+settle_capture
+heard=$(played_levels | tr '\n' ' ')
+[ "$(played_levels | cut -d' ' -f1 | tr '\n' ' ')" = "1000 2000 " ] ||
+  fail "a close during the reading let it play $heard"
+[ "$(played_levels | sed -n 2p | cut -d' ' -f2)" -ge $((72000 - 480)) ] ||
+  fail "the recording playing at the close was cut: $heard"
 echo "window centred, أ heard whole, reading in order (median gap $median ms), clipboard" \
-  "'$text', about window, default sound"
+  "'$text', about window and menu sounds, default sound, close during a reading"

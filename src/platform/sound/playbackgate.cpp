@@ -60,6 +60,16 @@ void scheduleRelease() {
             if (!soundPlaying())
                 backend().release();
         });
+        // A program that ends right after a sound (a close during a reading
+        // ends it once the recording playing has been told heard, a little
+        // before its end) lets the output go first, which plays out what is
+        // queued: the process's end would cut it.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [t] {
+            if (t->isActive()) {
+                t->stop();
+                backend().release();
+            }
+        });
         return t;
     }();
     timer->start();
