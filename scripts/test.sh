@@ -12,7 +12,10 @@ full=false
 [ "${1:-}" = "--full" ] && full=true
 
 if [ "${1:-}" = "--windows" ]; then
-  QIRAZO_WERROR=$full "$here/scripts/build-windows.sh" "$here/build-windows"
+  # Built here unless the caller has just built it (.ci/run does, to check
+  # the installer and the zip on their own).
+  [ "${QIRAZO_WINDOWS_BUILT:-}" = "$here/build-windows" ] ||
+    QIRAZO_WERROR=$full "$here/scripts/build-windows.sh" "$here/build-windows"
   # Wine, its fonts and the resource reader, beside what the Linux tests
   # use (display, window manager, sound server, recorder).
   # shellcheck source=packages.sh
