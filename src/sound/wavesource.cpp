@@ -25,17 +25,25 @@ double MemorySource::seconds() const {
 
 namespace {
 
-// The contents of the file's first chunk called `id`, up to `max` bytes;
-// empty when there is none.
-std::vector<unsigned char> chunkData(SNDFILE* file, const char* id, std::size_t max) {
+// The file's first chunk called `id`: an iterator at it, with its size in
+// `info`, or null when there is none.
+SF_CHUNK_ITERATOR* findChunk(SNDFILE* file, const char* id, SF_CHUNK_INFO& info) {
     SF_CHUNK_INFO want{};
     std::strcpy(want.id, id);
     want.id_size = 4;
     SF_CHUNK_ITERATOR* it = sf_get_chunk_iterator(file, &want);
-    if (it == nullptr)
-        return {};
+    info = {};
+    if (it == nullptr || sf_get_chunk_size(it, &info) != SF_ERR_NO_ERROR)
+        return nullptr;
+    return it;
+}
+
+// The contents of the file's first chunk called `id`, up to `max` bytes;
+// empty when there is none.
+std::vector<unsigned char> chunkData(SNDFILE* file, const char* id, std::size_t max) {
     SF_CHUNK_INFO got{};
-    if (sf_get_chunk_size(it, &got) != SF_ERR_NO_ERROR || got.datalen == 0 || got.datalen > max)
+    SF_CHUNK_ITERATOR* it = findChunk(file, id, got);
+    if (it == nullptr || got.datalen == 0 || got.datalen > max)
         return {};
     std::vector<unsigned char> data(got.datalen);
     got.data = data.data();
@@ -61,16 +69,8 @@ std::int64_t claimedDataBytes(SNDFILE* file, int container) {
                        : static_cast<std::int64_t>(bytes);
         }
     }
-    SF_CHUNK_INFO want{};
-    std::strcpy(want.id, "data");
-    want.id_size = 4;
-    SF_CHUNK_ITERATOR* it = sf_get_chunk_iterator(file, &want);
-    if (it == nullptr)
-        return -1;
     SF_CHUNK_INFO got{};
-    if (sf_get_chunk_size(it, &got) != SF_ERR_NO_ERROR)
-        return -1;
-    return got.datalen;
+    return findChunk(file, "data", got) ? static_cast<std::int64_t>(got.datalen) : -1;
 }
 
 // The fewest bytes before the samples in each wave container: the RIFF

@@ -259,10 +259,15 @@ text_area_text() {
 
 # Opens the about window from the keyboard (Alt, two menus to the left, open,
 # choose) and sets ABOUT to its window and ABOUT_X, ABOUT_Y to its place.
+# With PAUSE, waits that many seconds on the open drop-down before choosing
+# (so that the menu's own sound is heard before the command's).
+# open_about [PAUSE]
 open_about() {
   xdotool key --delay 60 alt
   sleep 0.3
-  xdotool key --delay 60 Left Left Down Return
+  xdotool key --delay 60 Left Left Down
+  sleep "${1:-0.06}"
+  xdotool key Return
   ABOUT=$(timeout 30 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n 1) ||
     fail "the about window did not open"
   sleep 0.5

@@ -106,14 +106,7 @@ done
 # The about window from the keyboard, with a pause on the open drop-down so
 # that its sound is heard before the command's replaces it.
 start_capture
-xdotool key --delay 60 alt
-sleep 0.3
-xdotool key --delay 60 Left Left Down
-sleep 0.6
-xdotool key Return
-ABOUT=$(timeout 30 xdotool search --sync --onlyvisible --name '^about qirazo$' | head -n 1) ||
-  fail "the about window did not open"
-sleep 0.5
+open_about 0.6
 settle_capture
 sounds=$(played_levels | cut -d' ' -f1 | tr '\n' ' ')
 [ "$sounds" = "5000 6000 " ] || fail "the menus played '$sounds', not the scheme's popup and command sounds"
